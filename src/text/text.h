@@ -1,0 +1,50 @@
+// Building and comparing ASCII text without the process's locale and without format strings.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pks2inp {
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool IsControl(char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; }
+constexpr bool IsOneOf(char c, std::string_view set) { return set.find(c) != set.npos; }
+constexpr char ToUpper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string ToUpper(std::string text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+std::string ReplaceAll(std::string text, char from, char to);
+
+// Right-aligns a text in a field; a longer text stays whole.
+std::string PadLeft(std::string text, std::size_t width);
+std::string PadLeft(int value, std::size_t width);
+
+// The pieces between separators, empty ones included.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+inline void Append(std::string& text, std::string_view piece) { text += piece; }
+
+template <std::integral Integer>
+void Append(std::string& text, Integer value) {
+  if constexpr (std::same_as<Integer, char>) {
+    text += value;
+  } else {
+    text += std::to_string(value);
+  }
+}
+
+// Joins texts, characters and integers. A real has no one right form, so the caller formats it.
+template <class... Pieces>
+std::string Concat(const Pieces&... pieces) {
+  std::string text;
+  (Append(text, pieces), ...);
+  return text;
+}
+
+}  // namespace pks2inp

@@ -1,0 +1,14 @@
+// The commands of pks-host. Each answers whether the plug-in succeeded.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "standin/cli/plugin.h"
+#include "standin/tree.h"
+
+namespace standin {
+
+bool Translate(const Plugin& plugin, Model& model, const std::optional<std::string>& deckPath);
+
+}  // namespace standin

@@ -1,0 +1,93 @@
+// pks-host: loads a model file and the plug-in, and calls the plug-in's exports.
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "standin/cli/commands.h"
+#include "standin/host.h"
+#include "standin/loader.h"
+
+namespace standin {
+namespace {
+
+enum ExitStatus { kSuccess = 0, kPluginFailed = 1, kBadInput = 2 };
+
+constexpr std::string_view kUsage = R"(usage: pks-host translate MODEL.json [-o DECK.inp]
+       pks-host number MODEL.json
+       pks-host flex MODEL.json
+       pks-host --help
+)";
+
+constexpr std::string_view kHelp = R"(
+Stands in for Pelorin: loads a model file and the pks2inp plug-in, which lies beside this program.
+
+  translate  Numbers the model if it has computed members, updates and checks its flexible
+             bodies, and writes the ABAQUS deck. -o replaces the deck path in SolverMode.
+  number     Numbers the model and prints every num, id, id2 and idstring member.
+  flex       Reads the input file of every flexible body, checks the markers on it, and prints
+             its number of nodes and its interface nodes.
+
+The session log and the model client's messages go to standard output, this program's own errors
+to standard error. Exit status: 0 for success, 1 when the plug-in reports a failure, 2 for bad
+usage or a bad model file.
+)";
+
+struct Options {
+  std::string command;
+  std::string modelPath;
+  std::optional<std::string> deckPath;
+};
+
+std::optional<Options> ParseOptions(std::span<const std::string> arguments) {
+  if (arguments.empty()) return std::nullopt;
+  Options options{arguments[0]};
+  const bool translates = options.command == "translate";
+  if (!translates && options.command != "number" && options.command != "flex") return std::nullopt;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    if (arguments[i] == "-o" && translates && !options.deckPath && i + 1 < arguments.size()) {
+      options.deckPath = arguments[++i];
+    } else if (options.modelPath.empty() && !arguments[i].starts_with('-')) {
+      options.modelPath = arguments[i];
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (options.modelPath.empty()) return std::nullopt;
+  return options;
+}
+
+bool RunCommand(const Options& options) {
+  const std::unique_ptr<Model> model = LoadModel(options.modelPath);
+  const Plugin plugin;
+  TheHost().log = [](std::string_view line) { std::cout << line << '\n'; };
+  return Translate(plugin, *model, options.deckPath);
+}
+
+ExitStatus Run(std::span<const std::string> arguments) {
+  if (std::ranges::count(arguments, "--help") != 0) {
+    std::cout << kUsage << kHelp;
+    return kSuccess;
+  }
+  const std::optional<Options> options = ParseOptions(arguments);
+  if (!options) {
+    std::cerr << kUsage;
+    return kBadInput;
+  }
+  try {
+    return RunCommand(*options) ? kSuccess : kPluginFailed;
+  } catch (const std::exception& error) {
+    std::cerr << "pks-host: " << error.what() << '\n';
+    return dynamic_cast<const BadModelFile*>(&error) ? kBadInput : kPluginFailed;
+  }
+}
+
+}  // namespace
+}  // namespace standin
+
+int main(int argc, char** argv) {
+  return standin::Run(std::vector<std::string>(argv + 1, argv + argc));
+}

@@ -1,0 +1,124 @@
+#include "standin/host.h"
+
+#include "host/session.h"
+#include "standin/object_handle.h"
+
+namespace standin {
+namespace {
+
+int Post(std::string_view line) {
+  if (TheHost().Refuses()) return kFailed;
+  if (TheHost().log) TheHost().log(line);
+  return kOk;
+}
+
+class SessionHandle final : public CountedHandle<qzISession> {
+ public:
+  int PostMessageToLog(std::string_view text) override { return Post(text); }
+};
+
+class ClientHandle final : public CountedHandle<pksIModelClient> {
+ public:
+  int LoadWriterTemplates(std::string_view /*path*/) override { return kOk; }
+  int GetWriterTemplateEntityTypeList(qzStlVector<qzString>& /*types*/) override { return kOk; }
+  int PostMessageToLog(std::string_view text, int /*level*/) override { return Post(text); }
+};
+
+class ModelHandle final : public NodeHandle<pksIModel> {
+ public:
+  using NodeHandle::NodeHandle;
+
+  int Evaluate() override {
+    if (TheHost().Refuses()) return kFailed;
+    return kOk;
+  }
+  int GetModelClientHandle(pksIModelClient*& client) override {
+    if (TheHost().Refuses()) return kFailed;
+    client = new ClientHandle;
+    return kOk;
+  }
+};
+
+class DataMemberHandle final : public NodeHandle<pksIDataMember> {
+ public:
+  using NodeHandle::NodeHandle;
+
+  std::string GetEvaluatedValue(std::string_view numberFormat, bool /*flag*/) override {
+    return ValueText(model, node, numberFormat);
+  }
+  std::string GetRawExpression() override { return RawExpression(model, node); }
+  int SetRawExpression(std::string_view expression) override {
+    if (TheHost().Refuses()) return kFailed;
+    standin::SetRawExpression(node, expression);
+    return kOk;
+  }
+  int Evaluate() override { return TheHost().Refuses() ? kFailed : kOk; }
+  std::string GetErrorCode() override { return "No Error"; }
+  bool IsOverridden() override { return true; }
+  bool IsResolved() override { return std::holds_alternative<Reference>(node.value); }
+  int GetRefObjectHandle(pksIObject*& object) override {
+    const auto* reference = std::get_if<Reference>(&node.value);
+    return GiveHandle(model, reference ? reference->target : nullptr, object);
+  }
+};
+
+bool Passes(std::string_view type, std::string_view filter) {
+  if (filter.empty()) return true;
+  for (std::size_t bar = filter.find('|'); bar != filter.npos; bar = filter.find('|')) {
+    if (filter.substr(0, bar) == type) return true;
+    filter.remove_prefix(bar + 1);
+  }
+  return filter == type;
+}
+
+}  // namespace
+
+Host& TheHost() {
+  static Host host;
+  return host;
+}
+
+pks2inp::ObjectHandle OpenModel(Model& model) {
+  return pks2inp::ObjectHandle::Obtain(
+      [&](auto& out) { return GiveHandle(model, &model.root, out); });
+}
+
+pksIObject* NewHandle(Model& model, Node& node) {
+  if (node.IsDataMember()) return new DataMemberHandle(model, node);
+  if (!node.parent) return new ModelHandle(model, node);
+  return new NodeHandle<pksIObject>(model, node);
+}
+
+int GiveHandle(Model& model, Node* node, pksIObject*& handle) {
+  if (TheHost().Refuses() || !node) return kFailed;
+  handle = NewHandle(model, *node);
+  return kOk;
+}
+
+std::vector<Node*> ListChildren(const Node& node, bool dataMembers, std::string_view typeFilter) {
+  std::vector<Node*> listed;
+  if (node.IsDataMember()) return listed;
+  for (const auto& child : node.contents->children) {
+    const bool wanted = dataMembers ? child->IsDataMember() : child->IsObject();
+    if (wanted && Passes(child->Type(), typeFilter)) listed.push_back(child.get());
+  }
+  return listed;
+}
+
+std::vector<Node*> ListDescendants(const Node& node, std::string_view typeFilter) {
+  std::vector<Node*> listed;
+  node.ForEachDescendant([&](Node& descendant) {
+    if (descendant.IsObject() && Passes(descendant.Type(), typeFilter)) {
+      listed.push_back(&descendant);
+    }
+  });
+  return listed;
+}
+
+}  // namespace standin
+
+int qzISession::GetHandle(qzISession*& session) {
+  if (standin::TheHost().Refuses()) return standin::kFailed;
+  session = new standin::SessionHandle;
+  return standin::kOk;
+}

@@ -1,0 +1,34 @@
+// The stand-in host as pks-host and the tests see it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "host/handle.h"
+#include "standin/tree.h"
+
+namespace standin {
+
+// The state of the application. There is one for the process.
+struct Host {
+  // Receives the lines of the session log and the messages of the model client.
+  std::function<void(std::string_view line)> log;
+
+  int liveHandles = 0;
+  int openIterations = 0;
+
+  // Every call that has a status is counted, and the one with this number fails.
+  std::int64_t calls = 0;
+  std::int64_t failingCall = 0;
+
+  // Counts a call; true when it is the one to fail.
+  bool Refuses() { return ++calls == failingCall; }
+};
+
+Host& TheHost();
+
+// A handle of the model's root, which is a pksIModel. The model must outlive its handles.
+pks2inp::ObjectHandle OpenModel(Model& model);
+
+}  // namespace standin

@@ -1,0 +1,65 @@
+#include "access/members.h"
+#include "tests/support/host_test.h"
+#include "text/text.h"
+
+namespace pks2inp {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+using ModelFile = HostTest;
+
+TEST_F(ModelFile, ValuesAndReferencesEvaluateAsDocumented) {
+  const Members m(Load({R"(
+      "v": 1, "list": [1, 0.5, 100000], "at": "@@x", "file": {"global_value": "in/a.inp"},
+      "sys": {"$type": "System", "v": 2, "near": {"r": "@v"}, "far": "@later.r"},
+      "later": {"r": "@v"})"}));
+  EXPECT_EQ(m.Text("list"), "1, 0.5, 100000");
+  EXPECT_EQ(m.Text("at"), "@x");
+  EXPECT_EQ(m.Text("file.global_value"), std::filesystem::current_path() / "in/a.inp");
+  EXPECT_EQ(m.Int("sys.near.r"), 2);
+  EXPECT_EQ(m.Int("sys.far"), 1);
+}
+
+TEST_F(ModelFile, ABadFileGetsOneMessageWithItsPlaceAndStatus2) {
+  std::string deep;
+  for (int level = 0; level < 100000; ++level) deep += R"({"a":)";
+  const std::pair<std::string, const char*> cases[] = {
+      {"{\"a\": {\n\"b\": oops}}", "a: parse error at line 2"},
+      {"[1]", "top level: a model is a JSON object"},
+      {R"({"a": {"$colour": 1}})", "a.$colour: unknown key"},
+      {R"({"a": {"$active": "no"}})", "a.$active: the value has the wrong type"},
+      {R"({"a": {"b": 1, "b": 2}})", "a.b: repeated key"},
+      {R"({"a": {"$label": "x", "$label": "y"}})", "a.$label: repeated key"},
+      {R"({"a": {"b": ["x"]}})", "a.b: an array holds numbers only"},
+      {R"({"a": {"mass": null}})", "a.mass: only num, id, id2 and idstring can be computed"},
+      {R"({"a": {"b": "@c"}})", R"(a.b: "@c" refers to nothing)"},
+      {R"({"a": "@b.x", "b": "@a"})", "a: the reference leads back to itself"},
+      {deep, "a.a: objects are nested too deeply"},
+  };
+  for (const auto& [text, message] : cases) {
+    WriteFile("bad.json", text);
+    const HostRun run = RunPksHost("translate bad.json -o deck.inp");
+    EXPECT_EQ(run.status, 2) << message;
+    EXPECT_THAT(SplitLines(run.err), testing::ElementsAre(AllOf(StartsWith("pks-host: bad.json: "),
+                                                                HasSubstr(message))));
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(std::filesystem::exists("deck.inp"));
+  }
+}
+
+TEST_F(ModelFile, BadUsageAndUnreadableFilesGiveStatus2) {
+  WriteFile("m.json", "{}");
+  for (const char* arguments :
+       {"", "solve m.json", "translate", "translate m.json -o", "number m.json -o d.inp",
+        "translate missing.json", "translate ."}) {
+    const HostRun run = RunPksHost(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_NE(run.err, "") << arguments;
+  }
+  EXPECT_THAT(RunPksHost("--help").out, StartsWith("usage: pks-host translate"));
+}
+
+}  // namespace
+}  // namespace pks2inp
