@@ -10,7 +10,7 @@ std::string ToUpper(std::string text) {
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return ToUpper(x) == ToUpper(y); });
+  return a.size() == b.size() && StartsWithIgnoringCase(a, b);
 }
 
 std::string ReplaceAll(std::string text, char from, char to) {

@@ -1,0 +1,53 @@
+// Evaluates and samples expressions in the solver syntax, on the host's parser.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace pks2inp {
+
+enum class ExpressionKind {
+  kNumber = 0,      // 1.5E-3
+  kArithmetic = 1,  // 2*3, without blanks or parentheses
+  kGeneral = 2,     // anything else, the empty text included
+};
+
+struct ExpressionVariable {
+  std::string_view name;
+  double value = 0.0;
+};
+
+struct Evaluation {
+  std::optional<double> value;  // none when the parser gives no result, or one that is not finite
+  ExpressionKind kind = ExpressionKind::kNumber;
+  int matches = 0;  // how often the text names a variable
+
+  bool IsConstant() const { return kind != ExpressionKind::kGeneral; }
+};
+
+Evaluation EvaluateExpression(std::string_view text, std::span<const ExpressionVariable> variables);
+// With one variable, whose value is 0.
+Evaluation EvaluateAtZero(std::string_view text, std::string_view variable);
+
+// The steps + 1 values start, start + step, ... of an independent variable.
+struct SampleGrid {
+  double start = 0.0;
+  double step = 0.0;
+  int steps = 0;
+};
+
+// From time 0 to the end time, in no fewer than 10 and no more than 200 steps.
+SampleGrid TimeGrid(double endTime, int steps);
+
+struct Samples {
+  std::vector<double> values;
+  bool complete = true;  // false when a sample could not be evaluated and is 0 for that reason
+};
+
+// The values of an expression of one variable on a grid, each multiplied by the factor.
+Samples SampleExpression(std::string_view text, std::string_view variable, const SampleGrid& grid,
+                         double factor);
+
+}  // namespace pks2inp
