@@ -1,6 +1,7 @@
 #include "standin/host.h"
 
 #include "host/session.h"
+#include "standin/flexbody_handle.h"
 #include "standin/object_handle.h"
 
 namespace standin {
@@ -78,14 +79,16 @@ Host& TheHost() {
   return host;
 }
 
-pks2inp::ObjectHandle OpenModel(Model& model) {
-  return pks2inp::ObjectHandle::Obtain(
-      [&](auto& out) { return GiveHandle(model, &model.root, out); });
+pks2inp::ObjectHandle OpenModel(Model& model) { return OpenNode(model, model.root); }
+
+pks2inp::ObjectHandle OpenNode(Model& model, Node& node) {
+  return pks2inp::ObjectHandle::Obtain([&](auto& out) { return GiveHandle(model, &node, out); });
 }
 
 pksIObject* NewHandle(Model& model, Node& node) {
   if (node.IsDataMember()) return new DataMemberHandle(model, node);
   if (!node.parent) return new ModelHandle(model, node);
+  if (node.IsFlexbody()) return NewFlexbodyHandle(model, node);
   return new NodeHandle<pksIObject>(model, node);
 }
 

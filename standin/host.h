@@ -30,5 +30,6 @@ Host& TheHost();
 
 // A handle of the model's root, which is a pksIModel. The model must outlive its handles.
 pks2inp::ObjectHandle OpenModel(Model& model);
+pks2inp::ObjectHandle OpenNode(Model& model, Node& node);
 
 }  // namespace standin

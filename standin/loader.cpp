@@ -64,6 +64,7 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
 
   bool end_array() override {
     const std::vector<double> values = *std::exchange(numbers, std::nullopt);
+    if (Current().IsFlexbody() && SetFlexArray(values)) return true;
     std::string text;
     for (const double value : values) text.append(text.empty() ? "" : ", ") += ElementText(value);
     if (IsAttribute()) FailHere("unknown key, or a value of the wrong type");
@@ -152,6 +153,19 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
     if (currentKey == "$implicit") return set(contents.implicit);
     if (currentKey == "$system") return set(contents.graphicSystem);
     FailHere("unknown key");
+  }
+
+  // False when the key is not one of a flexible body's arrays.
+  bool SetFlexArray(const std::vector<double>& values) const {
+    FlexMesh& mesh = Current().contents->flexMesh;
+    if (currentKey == "$nodes") {
+      if (!mesh.ReadNodes(values)) FailHere("a node is four numbers: its id, x, y and z");
+    } else if (currentKey == "$interface_nodes") {
+      if (!mesh.ReadInterfaceIds(values)) FailHere("the array holds node ids only");
+    } else {
+      return false;
+    }
+    return true;
   }
 
   Node& root;

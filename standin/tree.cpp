@@ -34,6 +34,23 @@ Node* Followed(Node* node) {
   return reference ? reference->target : node;
 }
 
+// The text that a member holds itself; empty when it holds none.
+std::string OwnText(const Node* member) {
+  const auto* text = member ? std::get_if<std::string>(&member->value) : nullptr;
+  return text ? *text : std::string();
+}
+
+// The path of a file that is given by its "value" and a "working_path" of the form
+// "other.global_path", which stands for the folder of that other file. Empty for any other file.
+std::string WorkingFile(const Model& model, Node& file) {
+  constexpr std::string_view kFolder = ".global_path";
+  std::string other = OwnText(file.Child("working_path"));
+  if (!other.ends_with(kFolder)) return {};
+  other.replace(other.size() - kFolder.size(), kFolder.size(), ".global_value");
+  const std::filesystem::path otherPath = OwnText(file.Lookup(other));
+  return (model.folder / otherPath.parent_path() / OwnText(file.Child("value"))).generic_string();
+}
+
 }  // namespace
 
 bool Node::IsSystem() const {
@@ -98,7 +115,8 @@ Node* Node::Lookup(std::string_view path) {
 
 std::string ValueText(const Model& model, const Node& member, std::string_view numberFormat) {
   if (const auto* text = std::get_if<std::string>(&member.value)) {
-    if (member.varname != "global_value" || text->empty()) return *text;
+    if (member.varname != "global_value") return *text;
+    if (text->empty()) return WorkingFile(model, *member.parent);
     return (model.folder / *text).generic_string();
   }
   if (const auto* integer = std::get_if<std::int64_t>(&member.value)) {

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "standin/flex_mesh.h"
+
 namespace standin {
 
 struct Node;
@@ -31,6 +33,7 @@ struct Contents {
   bool active = true;
   bool implicit = false;
   bool graphicSystem = false;
+  FlexMesh flexMesh;
 };
 
 struct Node {
@@ -41,6 +44,7 @@ struct Node {
 
   bool IsDataMember() const { return !contents; }
   bool IsObject() const { return contents && !contents->type.empty(); }
+  bool IsFlexbody() const { return contents && varname == "flex"; }
   bool IsSystem() const;
   std::string_view Type() const;
   std::string_view Label() const { return contents ? contents->label : varname; }

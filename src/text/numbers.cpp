@@ -19,6 +19,14 @@ bool TakeSign(std::string_view& text) {
   return negative;
 }
 
+// Clamped to 32 bits.
+std::uint32_t LeadingDigits(std::string_view text) {
+  std::uint32_t value = 0;
+  const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
+  return error == std::errc::result_out_of_range ? std::numeric_limits<std::uint32_t>::max()
+                                                 : value;
+}
+
 // Whether an unsigned number that no double can hold is too large, rather than too small.
 bool Overflows(std::string_view number) {
   const std::size_t mark = number.find_first_of("eE");
@@ -67,12 +75,14 @@ std::string Format(double value, std::chars_format format, int precision) {
 
 int ParseInt(std::string_view text) {
   const bool negative = TakeSign(text);
-  std::uint32_t magnitude = 0;
-  if (std::from_chars(text.data(), text.data() + text.size(), magnitude).ec ==
-      std::errc::result_out_of_range) {
-    magnitude = std::numeric_limits<std::uint32_t>::max();
-  }
-  return TruncateToInt(negative ? -static_cast<double>(magnitude) : magnitude);
+  const double magnitude = LeadingDigits(text);
+  return TruncateToInt(negative ? -magnitude : magnitude);
+}
+
+std::uint32_t ParseUnsigned(std::string_view text) {
+  const bool negative = TakeSign(text);
+  const std::uint32_t magnitude = LeadingDigits(text);
+  return negative ? 0U - magnitude : magnitude;
 }
 
 double ParseReal(std::string_view text) {

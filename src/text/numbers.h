@@ -11,6 +11,8 @@ namespace pks2inp {
 // The leading number of a text, after optional white space and sign; 0 when there is none.
 int ParseInt(std::string_view text);      // clamped to the range of int
 double ParseReal(std::string_view text);  // decimal only; infinite when it is too large
+// Clamped to 32 bits; a negative number wraps, so -1 gives 4294967295.
+std::uint32_t ParseUnsigned(std::string_view text);
 
 // Truncates toward zero and clamps to the range of int; 0 for a value that is not a number.
 int TruncateToInt(double value);

@@ -11,4 +11,8 @@ namespace standin {
 
 bool Translate(const Plugin& plugin, Model& model, const std::optional<std::string>& deckPath);
 
+bool Flex(const Plugin& plugin, Model& model);
+// What Flex does to the model, without its lines about the nodes.
+bool PrepareFlexBodies(const Plugin& plugin, Model& model);
+
 }  // namespace standin

@@ -1,0 +1,98 @@
+#include "flexbody/connection_check.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "access/children.h"
+#include "access/members.h"
+#include "access/objects.h"
+#include "text/numbers.h"
+#include "text/text.h"
+
+namespace pks2inp {
+namespace {
+
+constexpr int kMessageLevel = 1;
+
+constexpr std::string_view kNoNode =
+    "does not specify a node id.  Please go into the flexbody panel's node dialog and make sure "
+    "all connections to flexbody are specified.";
+constexpr std::string_view kInvalidNode =
+    "specifies an invalid node id.  Please go into the flexbody panel's node dialog and make sure "
+    "all connections to flexbody are valid.";
+
+ObjectHandle OwnerOf(pksIObject& object) {
+  const ObjectHandle pair = PairOf(object);
+  return ParentOf(pair ? *pair : object);
+}
+
+bool IsJoint(pksIObject& object) {
+  const std::string type = object.GetType();
+  return type == "Joint" || type == "JointPair";
+}
+
+// No answer when the joint does not say.
+std::optional<bool> IsBushing(pksIObject& joint) {
+  if (!HasChild(joint, "isbush")) return std::nullopt;
+  return GetDataMemberString(joint, "isbush", "%d") != "0";
+}
+
+// A joint has markers of its own and markers of its implicit bushing; only one kind is in use.
+bool HoldsIdleMarkers(pksIObject& owner) {
+  if (IsJoint(owner)) return IsBushing(owner) == true;
+  if (!owner.IsImplicit()) return false;
+  const ObjectHandle joint = OwnerOf(owner);
+  return joint && IsJoint(*joint) && IsBushing(*joint) == false;
+}
+
+// bodyOwner is the body, or its pair: the body's own markers connect nothing.
+bool ConnectsTo(pksIObject& marker, pksIObject& body, pksIObject& bodyOwner) {
+  const ObjectHandle markerBody = ChildOf(marker, "body");
+  if (!markerBody || !markerBody->IsEqual(&body) || !HasChild(marker, "node_id")) return false;
+  if (Members(marker).Shared().Flag("floating")) return false;
+  const ObjectHandle owner = OwnerOf(marker);
+  return !owner || !(owner->IsEqual(&bodyOwner) || HoldsIdleMarkers(*owner));
+}
+
+// Empty when the marker's node is one of the body's.
+std::string_view NodeFault(pksIObject& marker, pksIFlexbody& flex) {
+  const std::string nodeId = Members(marker).Text("node_id");
+  if (nodeId == "0") return kNoNode;
+  pksIFlexbody::Coordinates unused{};
+  return flex.GetNodeCoordById(unused, ParseUnsigned(nodeId), false) == 0 ? "" : kInvalidNode;
+}
+
+bool CheckFlexbodyMarkerNodes(pksIObject& body, pksIModel& model) {
+  const auto flex = ChildOf(body, "flex").As<pksIFlexbody>();
+  if (!flex) return false;
+  const ObjectHandle pair = PairOf(body);
+  const Handle<pksIModelClient> client = ClientOf(model);
+  HandleList markers;
+  CollectChildren(model, "Marker", markers);
+
+  bool valid = true;
+  for (const ObjectHandle& marker : markers) {
+    if (!ConnectsTo(*marker, body, pair ? *pair : body)) continue;
+    const std::string_view fault = NodeFault(*marker, *flex);
+    if (fault.empty()) continue;
+    valid = false;
+    if (!client) continue;
+    client->PostMessageToLog(
+        Concat("Marker \"", marker->GetFullVarname(false), "\" points to Flexbody \"",
+               body.GetFullVarname(false), "\", but ", fault),
+        kMessageLevel);
+  }
+  return valid;
+}
+
+}  // namespace
+
+bool CheckFlexbodyConnections(pksIObject& body) {
+  const Handle<pksIModel> model = ModelOf(body);
+  if (!model || !HasChild(*model, "SolverMode.value")) return false;
+  const std::string mode = Members(*model).Text("SolverMode.value");
+  return (mode != "Varnost" && mode != "ABAQUS") || CheckFlexbodyMarkerNodes(body, *model);
+}
+
+}  // namespace pks2inp

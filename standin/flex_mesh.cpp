@@ -1,0 +1,47 @@
+#include "standin/flex_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace standin {
+namespace {
+
+bool IsId(double value) {
+  return value >= 0 && value <= std::numeric_limits<std::uint32_t>::max() &&
+         value == std::trunc(value);
+}
+
+}  // namespace
+
+void FlexMesh::Sort() {
+  std::ranges::stable_sort(nodes, {}, &Point::id);
+  nodes.erase(std::ranges::unique(nodes, {}, &Point::id).begin(), nodes.end());
+  std::ranges::sort(interfaceIds);
+  interfaceIds.erase(std::ranges::unique(interfaceIds).begin(), interfaceIds.end());
+}
+
+const FlexMesh::Point* FlexMesh::Find(std::uint32_t id) const {
+  const auto found = std::ranges::lower_bound(nodes, id, {}, &Point::id);
+  return found != nodes.end() && found->id == id ? &*found : nullptr;
+}
+
+bool FlexMesh::ReadNodes(std::span<const double> idsAndPositions) {
+  for (auto rest = idsAndPositions; !rest.empty(); rest = rest.subspan(4)) {
+    if (rest.size() < 4 || !IsId(rest[0])) return false;
+    nodes.push_back(
+        {static_cast<std::uint32_t>(rest[0]),
+         {static_cast<float>(rest[1]), static_cast<float>(rest[2]), static_cast<float>(rest[3])}});
+  }
+  Sort();
+  return true;
+}
+
+bool FlexMesh::ReadInterfaceIds(std::span<const double> ids) {
+  if (!std::ranges::all_of(ids, IsId)) return false;
+  for (const double id : ids) interfaceIds.push_back(static_cast<std::uint32_t>(id));
+  Sort();
+  return true;
+}
+
+}  // namespace standin

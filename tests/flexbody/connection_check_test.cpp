@@ -1,0 +1,89 @@
+#include "exports/exports.h"
+#include "tests/support/host_test.h"
+#include "text/text.h"
+
+namespace pks2inp {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using ConnectionCheck = HostTest;
+
+const char* const kAbaqusMode = R"("SolverMode": {"value": "ABAQUS"})";
+const char* const kArm = R"("arm": {"$type": "Body", "flex": {"$nodes": [5, 0, 0, 0]}})";
+
+std::string MarkerOn(std::string_view body, std::string_view name, int node) {
+  return Concat('"', name, R"(": {"$type": "Marker", "body": "@)", body, R"(", "node_id": )", node,
+                '}');
+}
+
+TEST_F(ConnectionCheck, EveryMarkerWithoutAValidNodeGetsAMessage) {
+  Load({kAbaqusMode, kArm, MarkerOn("arm", "a", 0), MarkerOn("arm", "b", 6),
+        MarkerOn("arm", "c", 5)});
+  EXPECT_FALSE(ValidateFlexbodyConnections(Get("arm").Get()));
+  EXPECT_THAT(
+      log,
+      ElementsAre("Marker \"MODEL.a\" points to Flexbody \"MODEL.arm\", but does not specify a "
+                  "node id.  Please go into the flexbody panel's node dialog and make sure all "
+                  "connections to flexbody are specified.",
+                  "Marker \"MODEL.b\" points to Flexbody \"MODEL.arm\", but specifies an "
+                  "invalid node id.  Please go into the flexbody panel's node dialog and make "
+                  "sure all connections to flexbody are valid."));
+}
+
+TEST_F(ConnectionCheck, OnlyMarkersThatConnectSomethingAreExamined) {
+  const std::string bad = MarkerOn("arm", "i", 0);
+  const auto joint = [](std::string_view isbush, std::string_view inside) {
+    return Concat(R"("j": {"$type": "Joint", )", isbush, inside, '}');
+  };
+  const std::string bush = Concat(R"("bush": {"$type": "Bush", "$implicit": true, )", bad, '}');
+  const std::pair<std::string, bool> cases[] = {
+      {joint(R"("isbush": false, )", bad), true},
+      {joint(R"("isbush": true, )", bad), false},
+      {joint("", bad), true},
+      {joint(R"("isbush": false, )", bush), false},
+      {joint(R"("isbush": true, )", bush), true},
+      {joint("", bush), true},
+      {joint(R"("isbush": false, )", Concat(R"("bush": {"$type": "Bush", )", bad, '}')), true},
+      {Concat(R"("j": {"$type": "JointPair", "isbush": true, "i": {"$type": "MarkerPair", )",
+              MarkerOn("arm", "l", 0), "}}"),
+       false},
+      {Concat(R"("p": {"$type": "MarkerPair", "floating": true, )", MarkerOn("arm", "r", 0), '}'),
+       false},
+      {R"("m": {"$type": "Marker", "body": "@arm"}, "n": {"$type": "Marker", "node_id": 0})",
+       false},
+      {R"("other": {"$type": "Body"}, )" + MarkerOn("other", "m", 0), false},
+  };
+  for (const auto& [members, examined] : cases) {
+    Load({kAbaqusMode, kArm, members});
+    EXPECT_EQ(ValidateFlexbodyConnections(Get("arm").Get()), !examined) << members;
+  }
+}
+
+TEST_F(ConnectionCheck, TheMarkersOfTheBodyOrOfItsPairAreNotExamined) {
+  Load({kAbaqusMode,
+        Concat(R"("arm": {"$type": "Body", "flex": {}, )", MarkerOn("arm", "cm", 0), '}'),
+        Concat(R"("arms": {"$type": "BodyPair", "l": {"$type": "Body", "flex": {}},
+                  "cm": {"$type": "MarkerPair", )",
+               MarkerOn("arms.l", "l", 0), "}}")});
+  EXPECT_TRUE(ValidateFlexbodyConnections(Get("arm").Get()));
+  EXPECT_TRUE(ValidateFlexbodyConnections(Get("arms.l").Get()));
+}
+
+TEST_F(ConnectionCheck, TheSolverModeDecidesWhetherThereIsACheck) {
+  const std::string bare = R"("arm": {"$type": "Body"})";
+  const std::pair<JsonMembers, bool> cases[] = {
+      {{R"("SolverMode": {"value": "Varnost"})", bare}, false},
+      {{R"("SolverMode": {"value": "Other"})", bare}, true},
+      {{kArm}, false},
+  };
+  for (const auto& [members, valid] : cases) {
+    Load(members);
+    EXPECT_EQ(ValidateFlexbodyConnections(Get("arm").Get()), valid) << members[0];
+  }
+  EXPECT_THAT(log, IsEmpty());
+}
+
+}  // namespace
+}  // namespace pks2inp

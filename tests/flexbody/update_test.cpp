@@ -1,0 +1,137 @@
+#include "access/members.h"
+#include "exports/exports.h"
+#include "tests/support/host_test.h"
+#include "text/text.h"
+
+namespace pks2inp {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view kNodes = "*NODE\n9, 1, 2, 3\n5, 4, 5, 6\n7, 0, 0, 1\n";
+
+class FlexbodyUpdate : public HostTest {
+ protected:
+  // The body starts with node 100, which is an interface node.
+  void LoadBody(std::string_view inputType, std::string_view file = "in/body.inp") {
+    log.clear();
+    Load({Concat(R"("sys": {"$type": "System", "arm": {"$type": "Body", "flex": {
+        "$nodes": [100, 0, 0, 0], "$interface_nodes": [100], "ABAQUS": {"z_num": 99,
+        "default_func_sup": {"value": "old", "working_path": "", "global_value": ""},
+        "input_type": ")",
+                 inputType, R"(", "func_inp": {"global_value": ")", file, R"("}}}}})")});
+  }
+
+  bool Update() { return UpdateFlexbodyData(Get("sys.arm.flex").As<pksIFlexbody>().Get()); }
+
+  bool Update(std::string_view inputType, std::string_view text) {
+    std::filesystem::create_directory("in");
+    WriteFile("in/body.inp", text);
+    LoadBody(inputType);
+    return Update();
+  }
+
+  const standin::FlexMesh& Mesh() {
+    return hostModel->root.Find("sys.arm.flex")->contents->flexMesh;
+  }
+  std::string Setting(std::string_view name) {
+    return Members(Get("sys.arm.flex.ABAQUS")).Text(name);
+  }
+  static std::string Quoted(std::string_view file = "in/body.inp") {
+    return Concat('"', (std::filesystem::current_path() / file).string(), '"');
+  }
+};
+
+TEST_F(FlexbodyUpdate, ASubstructureGetsItsNodesAndSettings) {
+  ASSERT_TRUE(Update("CMS", Concat(kNodes, "*SUBSTRUCTURE GENERATE, TYPE=Z2, LIBRARY= sub1 \n",
+                                   "*RETAINED NODAL DOFS\n9, 1, 6\n5, 1, 6\n")));
+  EXPECT_THAT(Mesh().nodes,
+              ElementsAre(FieldsAre(5, ElementsAre(4, 5, 6)), FieldsAre(7, ElementsAre(0, 0, 1)),
+                          FieldsAre(9, ElementsAre(1, 2, 3))));
+  EXPECT_THAT(Mesh().interfaceIds, ElementsAre(5, 9));
+  EXPECT_EQ(Setting("z_num"), "2");
+  EXPECT_EQ(Setting("default_func_sup.value"), "sub1");
+  EXPECT_EQ(Setting("default_func_sup.working_path"), "sys.arm.flex.ABAQUS.func_inp.global_path");
+  EXPECT_EQ(Setting("default_func_sup.global_value"), std::filesystem::current_path() / "in/sub1");
+  EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(FlexbodyUpdate, EveryNodeOfAMeshWithoutAttachmentSetIsAnInterfaceNode) {
+  ASSERT_TRUE(Update("FEA", Concat("*SUBSTRUCTURE GENERATE, TYPE=Z4, LIBRARY=sub\n", kNodes)));
+  EXPECT_THAT(Mesh().interfaceIds, ElementsAre(5, 7, 9));
+  EXPECT_EQ(Setting("z_num"), "4");
+  EXPECT_EQ(Setting("default_func_sup.value"), "old");
+  EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(FlexbodyUpdate, AnInterfaceNodeWithoutCoordinatesLandsAtTheOrigin) {
+  ASSERT_TRUE(Update(
+      "FEA", Concat(kNodes, "8, 1, 1, 1, 1\n", "*NSET, NSET=pelorin_attachment_nodes\n9, -12\n")));
+  EXPECT_THAT(Mesh().interfaceIds, ElementsAre(9, 4294967284));
+  EXPECT_THAT(Mesh().nodes.back(), FieldsAre(4294967284, ElementsAre(0, 0, 0)));
+  EXPECT_EQ(Setting("z_num"), "99");
+  EXPECT_THAT(
+      log,
+      ElementsAre("The following warnings were encountered while parsing the ABAQUS INP File " +
+                      Quoted() + ":",
+                  "Too many values specified for a node on line 5.",
+                  "Coordinates for interface node -12 could not be found in the INP file.  "
+                  "Defaulting coordinates to origin."));
+}
+
+TEST_F(FlexbodyUpdate, ABodyThatCannotBeUpdatedStaysAsItWas) {
+  WriteFile("good.inp", kNodes);
+  WriteFile("twice.inp", "*NODE\n1\n*SUBSTRUCTURE GENERATE, TYPE=Z1\n*SUBSTRUCTURE GENERATE");
+  std::filesystem::create_directory("folder");
+  const auto error = [](std::string_view file, std::string_view text) {
+    return Lines{Concat("An error occurred while reading flex data in ABAQUS INP File ",
+                        Quoted(file), ": ", text)};
+  };
+  const std::tuple<const char*, const char*, Lines> cases[] = {
+      {"fea", "good.inp", {}},
+      {"FEA", "", {}},
+      {"FEA", "none.inp", error("none.inp", "File not found or could not be opened.")},
+      {"FEA", "folder", error("folder", "File could not be read to its end.")},
+      {"CMS", "twice.inp",
+       error("twice.inp",
+             "Multiple \"*Substructure Generate\" commands have been found in the file -- this is "
+             "not allowed.")},
+  };
+  for (const auto& [inputType, file, lines] : cases) {
+    LoadBody(inputType, file);
+    EXPECT_FALSE(Update()) << file;
+    EXPECT_EQ(log, lines);
+    EXPECT_THAT(Mesh().interfaceIds, ElementsAre(100));
+    EXPECT_EQ(Setting("z_num"), "99");
+  }
+}
+
+TEST_F(FlexbodyUpdate, ASubstructureWithoutTypeFailsAfterItsNodesAreReplaced) {
+  EXPECT_FALSE(Update("CMS", Concat(kNodes, "*SUBSTRUCTURE GENERATE, LIBRARY=sub")));
+  EXPECT_THAT(log, ElementsAre("*SUBSTRUCTURE GENERATE statement does not exist or does not "
+                               "contain a proper type within the INP file " +
+                               Quoted() + "."));
+  EXPECT_EQ(Mesh().nodes.size(), 3U);
+  EXPECT_EQ(Setting("default_func_sup.value"), "old");
+}
+
+TEST_F(FlexbodyUpdate, ALibraryNameCannotBreakOutOfItsQuotes) {
+  const std::string statement = "*SUBSTRUCTURE GENERATE, TYPE=Z3, ";
+  EXPECT_TRUE(Update("CMS", statement + R"(LIBRARY="my lib")"));
+  EXPECT_EQ(Setting("default_func_sup.value"), "my lib");
+
+  for (const char* library : {"OVERWRITE", R"(LIBRARY=a"+run()+"b)", R"(LIBRARY=""a"")",
+                              R"(LIBRARY=")", "LIBRARY=a\rb"}) {
+    EXPECT_FALSE(Update("CMS", statement + library)) << library;
+    EXPECT_THAT(log, ElementsAre("*SUBSTRUCTURE GENERATE statement does not contain a proper "
+                                 "library within the INP file " +
+                                 Quoted() + "."));
+    EXPECT_EQ(Setting("z_num"), "3");
+    EXPECT_EQ(Setting("default_func_sup.value"), "old");
+  }
+}
+
+}  // namespace
+}  // namespace pks2inp
