@@ -16,9 +16,10 @@ bool IsId(double value) {
 
 void FlexMesh::Sort() {
   std::ranges::stable_sort(nodes, {}, &Point::id);
-  nodes.erase(std::ranges::unique(nodes, {}, &Point::id).begin(), nodes.end());
+  const auto sameId = [](const Point& a, const Point& b) { return a.id == b.id; };
+  nodes.erase(std::unique(nodes.begin(), nodes.end(), sameId), nodes.end());
   std::ranges::sort(interfaceIds);
-  interfaceIds.erase(std::ranges::unique(interfaceIds).begin(), interfaceIds.end());
+  interfaceIds.erase(std::unique(interfaceIds.begin(), interfaceIds.end()), interfaceIds.end());
 }
 
 const FlexMesh::Point* FlexMesh::Find(std::uint32_t id) const {

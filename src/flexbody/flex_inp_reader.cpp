@@ -77,7 +77,8 @@ bool FlexInpReader::ParseInpFile(bool isCMS) {
   if (isCMS) CollectInterfaceNodes(retainedDofs);
   if (attachmentSetFound) CollectInterfaceNodes(nodeSets[kAttachmentSet]);
   std::ranges::sort(interfaceNodes);
-  interfaceNodes.erase(std::ranges::unique(interfaceNodes).begin(), interfaceNodes.end());
+  interfaceNodes.erase(std::unique(interfaceNodes.begin(), interfaceNodes.end()),
+                       interfaceNodes.end());
   return true;
 }
 
@@ -209,21 +210,19 @@ void FlexInpReader::NsetRecord::Add(std::string_view idOrSetName) {
 
 // Depth first and each set once, on a stack of our own: sets may form cycles and long chains.
 void FlexInpReader::CollectInterfaceNodes(NsetRecord& start) {
-  std::vector<const std::string*> pendingNames;  // the next one last
+  std::vector<std::string> pendingNames;  // the next one last
   const auto collect = [&](NsetRecord& set) {
     set.collected = true;
     interfaceNodes.insert(interfaceNodes.end(), set.nodeIds.begin(), set.nodeIds.end());
     for (const auto& [first, count, step] : set.ranges) {
       for (std::uint32_t i = 0; i < count; ++i) interfaceNodes.push_back(first + i * step);
     }
-    for (auto name = set.childSets.rbegin(); name != set.childSets.rend(); ++name) {
-      pendingNames.push_back(&*name);
-    }
+    pendingNames.insert(pendingNames.end(), set.childSets.rbegin(), set.childSets.rend());
   };
 
   collect(start);
   while (!pendingNames.empty()) {
-    const std::string& name = *pendingNames.back();
+    const std::string name = std::move(pendingNames.back());
     pendingNames.pop_back();
     const auto found = nodeSets.find(name);
     if (found == nodeSets.end()) {

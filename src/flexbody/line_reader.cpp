@@ -11,7 +11,7 @@ constexpr std::size_t kBlockSize = 65536;
 }  // namespace
 
 LineReader::LineReader(const std::string& path)
-    : file(path, std::ios::binary), buffer(kBlockSize), unread(buffer.data(), 0) {}
+    : file(path, std::ios::binary), buffer(kBlockSize) {}
 
 std::optional<std::string_view> LineReader::Next() {
   std::size_t end = unread.find('\n');
@@ -31,7 +31,7 @@ std::optional<std::string_view> LineReader::Next() {
 // Moves the unfinished line to the front of the buffer and reads on behind it.
 void LineReader::Refill() {
   const std::size_t kept = unread.size();
-  std::memmove(buffer.data(), unread.data(), kept);
+  if (kept != 0) std::memmove(buffer.data(), unread.data(), kept);
   if (kept == buffer.size()) buffer.resize(2 * kept);
   file.read(buffer.data() + kept, static_cast<std::streamsize>(buffer.size() - kept));
   unread = {buffer.data(), kept + static_cast<std::size_t>(file.gcount())};
