@@ -1,0 +1,105 @@
+// What the collectors note about an entity for its sender. Ids are host ids.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "api/arguments.h"
+#include "host/handle.h"
+
+namespace pks2inp {
+
+struct MarkerRecord {
+  int id = 0;
+  std::string varname;
+  std::string label;
+  int bodyId = 0;
+  bool onFlexBody = false;
+  bool onPointMass = false;
+  int nodeId = 0;
+  Point3 origin;  // global
+  Orientation axes;
+};
+
+struct BodyRecord {
+  std::string varname;
+  int id = 0;
+  bool useCm = false;
+  bool useIm = false;
+  bool useLprf = false;
+  bool useSpare1 = false;
+  bool useSpare2 = false;
+  int cmMarkerId = 0;
+  int imMarkerId = -1;
+  int lprfMarkerId = 0;
+  int spareMarkerId1 = -1;
+  int spareMarkerId2 = -1;
+  bool isPointMass = false;
+  bool isFlexible = false;
+
+  bool IsGround() const { return varname == "B_Ground"; }
+};
+
+struct FlexBodyRecord : BodyRecord {
+  ObjectHandle flexHandle;  // the body's "flex" child; may be empty
+  HandleList attachedMarkers;
+};
+
+struct DeformableRecord {
+  ObjectHandle handle;
+  std::vector<int> pointMarkerIds;
+};
+
+struct MotionRecord {
+  std::string varname;
+  int id = 0;
+  MotionKind kind = MotionKind::None;
+  double icDisp = 0.0;
+  double icVel = 0.0;
+  bool isMarkerMotion = false;
+  int iMarkerId = 0;
+  int jMarkerId = 0;
+  std::string direction;
+  int jointId = 0;
+  JointKind jointKind = JointKind::None;
+  DofKind dofKind = DofKind::None;
+};
+
+struct CouplerRecord {
+  struct Joint {
+    int id = 0;
+    DofKind kind = DofKind::Rotational;
+    ConnectorQuadruple connector;
+  };
+
+  std::string varname;
+  int id = 0;
+  std::array<Joint, 3> joints;  // the third is unused in a two-joint coupler
+  double ratio = 0.0;
+  double ratio2 = 0.0;
+};
+
+struct RequestRecord {
+  int iMarkerId = -1;
+  int jMarkerId = -1;
+  int refMarkerId = 0;
+  std::string label;
+  std::string entityVarname;
+  std::string entityLabel;
+  int entityId = -1;
+  // Where the request's own id comes from: the output's "id" or "id2", or else a slot, which with
+  // idFromList is a position in the output's "idstring".
+  bool useId2 = false;
+  int idSlot = -1;
+  bool idFromList = false;
+};
+
+struct GraphicRecord {
+  ObjectHandle handle;
+  int id = 0;
+  std::vector<int> generatedMarkerIds;
+  std::vector<int> idstringIds;
+};
+
+}  // namespace pks2inp

@@ -1,0 +1,23 @@
+#include "deck/behaviour.h"
+
+#include "base/first_index.h"
+
+namespace pks2inp {
+
+void WriteLinearBlock(DeckFile& deck, std::string_view keyword, int component, double value) {
+  deck.Line(keyword, ", COMPONENT=", component);
+  deck.Line(value, ',');
+}
+
+void WriteTableBlock(DeckFile& deck, std::string_view keyword, int component,
+                     const CurveData& curve, double pointSign) {
+  deck.Line(keyword, ", COMPONENT=", component, ", NONLINEAR");
+  const std::vector<double>& values = curve.values;
+  if (curve.kind == CurveKind::Samples) {
+    for (int k = 0; k < Count(values); ++k) deck.Data(values[k], curve.start + k * curve.step);
+  } else {
+    for (int k = 0; k + 1 < Count(values); k += 2) deck.Data(pointSign * values[k + 1], values[k]);
+  }
+}
+
+}  // namespace pks2inp

@@ -1,0 +1,98 @@
+#include "deck/deck_file.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "text/numbers.h"
+
+namespace pks2inp {
+
+bool DeckFile::Open(const std::string& path) {
+  // The system would end the path at a zero byte, and so open another file.
+  if (!IsOneOf('\0', path)) file.open(path);
+  return file.is_open();
+}
+
+bool DeckFile::Close() {
+  file.close();
+  return !file.fail();
+}
+
+void DeckFile::WriteValueList(std::span<const double> values) {
+  if (!file.is_open()) return;
+  for (std::size_t count = 1; const double value : values) {
+    Put(FormatWideReal(Noted(value)));
+    if (count % 8 == 0 || count == values.size()) {
+      EndLine();
+    } else {
+      Put(',');
+    }
+    ++count;
+  }
+}
+
+void DeckFile::Items(std::span<const std::string> items, std::string_view separator,
+                     std::string_view endOfFullLine) {
+  constexpr std::size_t kPerLine = 4;
+  while (!items.empty()) {
+    const std::size_t count = std::min(items.size(), kPerLine);
+    std::string text = items.front();
+    for (const std::string& item : items.subspan(1, count - 1)) text += Concat(separator, item);
+    // An item alone on its line keeps its separator.
+    Line(text, count == 1 ? separator : count == kPerLine ? endOfFullLine : "");
+    items = items.subspan(count);
+  }
+}
+
+void DeckFile::Verbatim(std::string_view text) {
+  if (!file.is_open() || text.empty()) return;
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  file << text << '\n';
+  linesWritten += std::ranges::count(text, '\n') + 1;
+}
+
+void DeckFile::Box(std::string_view title, std::optional<std::size_t> width) {
+  const std::string asterisks(width.value_or(title.size()), '*');
+  Line(asterisks);
+  Line(title);
+  Line(asterisks);
+}
+
+void DeckFile::Banner(std::string_view title) {
+  Line("**");
+  Box(title);
+  Line("**");
+}
+
+void DeckFile::Comment(std::string_view text) {
+  Line("**");
+  Line("**  ", text);
+  Line("**");
+}
+
+void DeckFile::Separator() { Line("**", std::string(80, '-'), "**"); }
+
+void DeckFile::Put(Parameter parameter) { line += FormatGeneral(Noted(parameter.value), 8); }
+
+void DeckFile::PutField(Point3 point) {
+  Put(point.x);
+  Put(',');
+  Put(point.y);
+  Put(',');
+  Put(point.z);
+}
+
+void DeckFile::EndLine() {
+  std::ranges::replace_if(line, IsControl, ' ');
+  line += '\n';
+  file << line;
+  line.clear();
+  ++linesWritten;
+}
+
+double DeckFile::Noted(double value) {
+  if (!std::isfinite(value) && !firstNonFiniteLine) firstNonFiniteLine = linesWritten + 1;
+  return value;
+}
+
+}  // namespace pks2inp

@@ -1,0 +1,84 @@
+// The deck file, and the few words in which the sections write it.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/geometry.h"
+#include "deck/formats.h"
+
+namespace pks2inp {
+
+// A real as the value of a keyword's parameter: eight significant digits, no padding.
+struct Parameter {
+  double value;
+};
+
+// Until it is opened, it takes everything and writes nothing.
+class DeckFile {
+ public:
+  bool Open(const std::string& path);
+  // False when anything could not be written.
+  bool Close();
+
+  // One line of texts, plain integers, reals as FormatReal fields, and Parameters. Control
+  // characters become blanks, so that no text of the model can start a line.
+  template <class... Pieces>
+  void Line(const Pieces&... pieces) {
+    if (!file.is_open()) return;
+    (Put(pieces), ...);
+    EndLine();
+  }
+
+  // One line of 12-character fields between commas. A Point3 is three of them.
+  template <class First, class... Rest>
+  void Data(const First& first, const Rest&... rest) {
+    if (!file.is_open()) return;
+    PutField(first);
+    ((Put(','), PutField(rest)), ...);
+    EndLine();
+  }
+
+  // FormatWideReal fields, eight to a line.
+  void WriteValueList(std::span<const double> values);
+  // The members of a set, four to a line.
+  void Items(std::span<const std::string> items, std::string_view separator = ",  ",
+             std::string_view endOfFullLine = "");
+  // The user's own lines, unchanged but for a missing last line break.
+  void Verbatim(std::string_view text);
+
+  // A title between two rows of asterisks, as wide as the title unless a width is given.
+  void Box(std::string_view title, std::optional<std::size_t> width = std::nullopt);
+  // A Box between two empty comment lines.
+  void Banner(std::string_view title);
+  // A remark between two empty comment lines.
+  void Comment(std::string_view text);
+  void Separator();
+
+  // The number of the first line that holds an infinity or a NAN.
+  std::optional<std::int64_t> FirstNonFiniteLine() const { return firstNonFiniteLine; }
+
+ private:
+  void Put(std::string_view text) { line += text; }
+  void Put(char character) { line += character; }
+  void Put(int value) { Append(line, value); }
+  void Put(double value) { line += FormatReal(Noted(value)); }
+  void Put(Parameter parameter);
+  void PutField(int value) { line += PadLeft(value, 12); }
+  void PutField(double value) { Put(value); }
+  void PutField(std::string_view text) { Put(text); }
+  void PutField(Point3 point);
+  void EndLine();
+  double Noted(double value);
+
+  std::ofstream file;
+  std::string line;
+  std::int64_t linesWritten = 0;
+  std::optional<std::int64_t> firstNonFiniteLine;
+};
+
+}  // namespace pks2inp

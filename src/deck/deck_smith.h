@@ -1,0 +1,116 @@
+// DeckSmith writes a finished MBS_Model as an ABAQUS input deck. Each section has a file of its
+// own.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "api/log_stream.h"
+#include "deck/deck_file.h"
+#include "model/mbs_model.h"
+
+namespace pks2inp {
+
+inline constexpr int kFirstElement = 7000000;
+inline constexpr int kFirstMarkerNode = 9000000;
+inline constexpr int kGlobalOriginNode = 9999999;
+
+class DeckSmith {
+ public:
+  // Call once. False when the deck could not be written whole.
+  bool WriteDeck(const MBS_Model& finishedModel, const std::string& path, double simEndTime,
+                 int sampleSteps);
+
+  Log log;
+
+ private:
+  // The frame: deck_smith.cpp.
+  void Prepare(const MBS_Model& finishedModel, const std::string& path, double simEndTime,
+               int sampleSteps);
+  void WriteSections();
+  void WriteHeading();
+  void WriteModelSummary();
+  void WriteModelData();
+  void WriteHistoryData();
+  void WriteTemplateText(TemplatePosition position);
+
+  // What the sections share: shared.cpp.
+  int NextElementNumber() { return kFirstElement + elementCounter++; }
+  // The marker's own node, for an element or a load to name.
+  int NameMarkerNode(int markerIndex);
+  // The same, but a part's reference node stands for its LPRF marker where the two coincide.
+  int MarkerNodeNumber(int markerIndex, int bodyIndex, bool bodyIsFlexible);
+  int NodeI(const MBS_Connector& c) {
+    return MarkerNodeNumber(c.markerI, c.bodyI, c.bodyIFlexible);
+  }
+  int NodeJ(const MBS_Connector& c) {
+    return MarkerNodeNumber(c.markerJ, c.bodyJ, c.bodyJFlexible);
+  }
+  const MBS_Marker& Marker(int index) const { return model->markerTable[index]; }
+  // The positions in the marker table of the markers on a body.
+  const std::vector<int>& MarkersOfBody(int bodyId) { return markersByBodyId[bodyId]; }
+  // The data line of an element from marker J to marker I; answers its number.
+  int WriteElementLine(const MBS_Connector& connector);
+  // A connector element in a set of its own; answers its number.
+  int WriteConnectorElement(std::string_view set, const MBS_Connector& connector);
+  // Lets a force request find the element of the entity.
+  void RegisterConnector(const MBS_Connector& connector, int elementNumber);
+  // a is the local x axis, b lies in the local x-y plane.
+  void WriteOrientation(std::string_view name, Point3 a, Point3 b);
+  // The name of the orientation at one end of a connector.
+  std::string EndName(std::string_view set, int markerIndex) const;
+  // The keyword line; with a behaviour, this is named after the set.
+  void WriteConnectorSection(std::string_view set, bool withBehaviour = false);
+  void BeginBehaviour(std::string_view set);
+
+  // rigid_bodies.cpp
+  void WriteRigidBodies();
+  void WritePart(const Rigid_Body& part);
+  void WritePartMass(const Rigid_Body& part);
+  void WriteGroundPart(const Rigid_Body& ground);
+  std::vector<int> OtherMarkers(const Rigid_Body& part);
+  void WriteMarkerNodes(std::string_view set, const std::vector<int>& markerIndexes);
+
+  // PENDING flex: the substructure and FEA sections
+
+  // joints.cpp
+  struct JointSection;
+  void WriteBallAndFixedJoints();
+  void WriteJointConnectors();
+  void WriteJoint(const JointSection& section, const MBS_Connector& joint, int ordinal);
+  void WriteJointBehaviour(std::string_view set, const MBS_Connector& joint);
+  void WriteJointTorsionSpring(int index, double& referenceSum, double& stiffnessSum);
+
+  // PENDING springs: the spring-damper and bushing sections
+
+  // step.cpp
+  void WriteStep();
+  void WriteGravity();
+  void WriteCouplerWarnings();
+  void WriteOutputRequests();
+
+  // PENDING outputs: the beam and general output sections
+
+  DeckFile deckFile;
+  const MBS_Model* model = nullptr;
+  std::string deckPath;
+  double endTime = 0.0;
+  int samplingSteps = 0;
+  int elementCounter = 0;
+
+  // PENDING loads: the amplitude, load and motion sections (declare them above) and their lists
+
+  std::unordered_map<int, std::vector<int>> markersByBodyId;
+  // By marker index.
+  std::vector<bool> isPartLprf;
+  std::vector<bool> isPartCentre;
+  std::vector<bool> isNodeNamed;
+  // Element numbers, by the name and id of their entity.
+  FirstIndex<std::pair<std::string, int>, std::map> connectorNames;
+};
+
+}  // namespace pks2inp

@@ -1,0 +1,25 @@
+// How numbers, names and dates look in the deck.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+#include "text/text.h"
+
+namespace pks2inp {
+
+// 12 characters with a decimal point, or more if eight significant digits need them. A negative
+// zero keeps its sign.
+std::string FormatReal(double value);
+// 16 characters, in exponent form.
+std::string FormatWideReal(double value);
+// DD-MON-YYYY HH:MM:SS
+std::string FormatDateStamp(const std::tm& time);
+
+// A name in double quotes. One inside it would end the name, and becomes a single quote.
+template <class... Pieces>
+std::string Quoted(const Pieces&... pieces) {
+  return Concat('"', ReplaceAll(Concat(pieces...), '"', '\''), '"');
+}
+
+}  // namespace pks2inp

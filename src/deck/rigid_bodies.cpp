@@ -1,0 +1,133 @@
+// The rigid bodies: each part with its mass and markers, and the ground that holds the origin.
+
+#include "deck/deck_smith.h"
+
+namespace pks2inp {
+namespace {
+
+std::string PartName(const Rigid_Body& part, std::string_view suffix) {
+  return Concat("PART/", part.id, suffix);
+}
+
+std::string EulerConnectorName(const Rigid_Body& part) { return Concat("PART_LPRF/", part.id); }
+
+void WriteInitialVelocities(DeckFile& deck, const Rigid_Body& part) {
+  const InitialVelocities& velocities = part.initialVelocity;
+  if (velocities.given == decltype(velocities.given){}) return;
+  deck.Line("*INITIAL CONDITIONS, TYPE=VELOCITY");
+  for (int k = 0; k < Count(velocities.given); ++k) {
+    if (velocities.given[k])
+      deck.Data(Quoted(PartName(part, "_CG_ORIGIN")), k + 1, velocities.values[k]);
+  }
+}
+
+void WriteSetOfParts(DeckFile& deck, std::string_view comment, std::string_view set,
+                     const std::vector<std::string>& items) {
+  if (items.empty()) return;
+  deck.Comment(comment);
+  deck.Line("*ELSET, ELSET=", Quoted(set));
+  deck.Items(items);
+}
+
+}  // namespace
+
+void DeckSmith::WriteRigidBodies() {
+  deckFile.Line("**");
+  deckFile.Box("** RIGID BODIES  *");
+  std::vector<std::string> masses;
+  std::vector<std::string> eulerConnectors;
+  for (const Rigid_Body& part : model->rigidBodyTable) {
+    const bool isGround = &part == &model->rigidBodyTable.front();
+    deckFile.Box(Concat("**   Part ", part.title, '/', part.id, isGround ? "  (Grounded)" : ""), 7);
+    if (isGround) {
+      WriteGroundPart(part);
+    } else {
+      WritePart(part);
+      masses.push_back(Quoted(PartName(part, "_MASS")));
+      eulerConnectors.push_back(Quoted(EulerConnectorName(part)));
+    }
+  }
+  WriteSetOfParts(deckFile, "Put all rigid body mass in an ELSET for gravity DLOAD", "RBODY_MASS",
+                  masses);
+  WriteSetOfParts(deckFile, "Put all Euler connector in an ELSET for RB coordinates output",
+                  "PART_LPRF_COORD", eulerConnectors);
+}
+
+void DeckSmith::WritePart(const Rigid_Body& part) {
+  const std::string centre = PartName(part, "_CG_ORIGIN");
+  const std::string tiedNodes = PartName(part, "_LPRF_POS");
+  const std::string lprfAxes = PartName(part, "_LPRF_AXES");
+  const Orientation& cmAxes = Marker(part.cmMarkerIndex).orientation;
+
+  deckFile.Line("**|");
+  deckFile.Line("** Mass: ", part.mass, '|');
+  deckFile.Line("**|");
+  deckFile.Line("*RIGID BODY, REF NODE=", Quoted(centre), ", TIE NSET=", Quoted(tiedNodes));
+  WriteMarkerNodes(centre, {part.cmMarkerIndex});
+  WriteOrientation(PartName(part, "_CG_AXES"), cmAxes.xAxis, cmAxes.yAxis);
+  // The part's reference node, which starts in the global frame.
+  deckFile.Line("*NODE, NSET=", Quoted(tiedNodes));
+  deckFile.Data(part.id, Point3{});
+  WriteOrientation(lprfAxes, kUnitX, kUnitY);
+  WritePartMass(part);
+  WriteInitialVelocities(deckFile, part);
+
+  // This connector holds nothing; it measures the part's motion.
+  deckFile.Line("*ELEMENT, TYPE=CONN3D2, ELSET=", Quoted(EulerConnectorName(part)));
+  deckFile.Data(part.id, kGlobalOriginNode, part.id);
+  WriteConnectorSection(EulerConnectorName(part));
+  deckFile.Line(" CARTESIAN, EULER");
+  deckFile.Line("\"GLOBAL_AXES\", ", Quoted(lprfAxes));
+
+  WriteMarkerNodes(tiedNodes, OtherMarkers(part));
+}
+
+void DeckSmith::WritePartMass(const Rigid_Body& part) {
+  const int centreNode = kFirstMarkerNode + part.cmMarkerIndex;
+  const std::string massSet = Quoted(PartName(part, "_MASS"));
+  deckFile.Line("*ELEMENT, TYPE=MASS, ELSET=", massSet);
+  deckFile.Data(NextElementNumber(), centreNode);
+  deckFile.Line("*MASS, ELSET=", massSet);
+  deckFile.Line(part.mass, ',');
+
+  const std::string inertiaSet = Quoted(PartName(part, "_INERTIA"));
+  const Inertia& i = part.inertia;
+  deckFile.Line("*ELEMENT, TYPE=ROTARYI, ELSET=", inertiaSet);
+  deckFile.Data(NextElementNumber(), centreNode);
+  deckFile.Line("*ROTARY INERTIA, ELSET=", inertiaSet,
+                ", ORIENTATION=", Quoted(PartName(part, "_CG_AXES")));
+  // The solver takes the tensor's entries, which are the negated products; a zero shows as "-0.".
+  deckFile.Data(i.Ixx, i.Iyy, i.Izz, -i.Ixy, -i.Ixz, -i.Iyz);
+}
+
+void DeckSmith::WriteGroundPart(const Rigid_Body& ground) {
+  const std::vector<int> markers = OtherMarkers(ground);
+  deckFile.Line("*RIGID BODY, REF NODE=\"GLOBAL_ORIGIN\"",
+                markers.empty() ? "" : ", TIE NSET=\"GROUNDED_NODE_SET\"");
+  WriteMarkerNodes("GROUNDED_NODE_SET", markers);
+  deckFile.Line("*NODE, NSET=\"GLOBAL_ORIGIN\"");
+  deckFile.Data(kGlobalOriginNode, Point3{});
+  WriteOrientation("GLOBAL_AXES", kUnitX, kUnitY);
+  deckFile.Line("*BOUNDARY");
+  deckFile.Data(kGlobalOriginNode, "    ENCASTRE");
+}
+
+// The markers that are tied to the part. Its own three are among them only where something names
+// their node and no part has that node for its centre.
+std::vector<int> DeckSmith::OtherMarkers(const Rigid_Body& part) {
+  std::vector<int> markers;
+  for (const int k : MarkersOfBody(part.id)) {
+    const bool isOwn =
+        k == part.cmMarkerIndex || k == part.lprfMarkerIndex || k == part.inertiaMarkerIndex;
+    if (!isOwn || (isNodeNamed[k] && !isPartCentre[k])) markers.push_back(k);
+  }
+  return markers;
+}
+
+void DeckSmith::WriteMarkerNodes(std::string_view set, const std::vector<int>& markerIndexes) {
+  if (markerIndexes.empty()) return;
+  deckFile.Line("*NODE, NSET=", Quoted(set));
+  for (const int k : markerIndexes) deckFile.Data(kFirstMarkerNode + k, Marker(k).origin);
+}
+
+}  // namespace pks2inp

@@ -1,0 +1,57 @@
+// Node numbers, and the lines that the sections with connectors have in common.
+
+#include "deck/deck_smith.h"
+
+namespace pks2inp {
+
+int DeckSmith::NameMarkerNode(int markerIndex) {
+  isNodeNamed[markerIndex] = true;
+  return kFirstMarkerNode + markerIndex;
+}
+
+int DeckSmith::MarkerNodeNumber(int markerIndex, int bodyIndex, bool bodyIsFlexible) {
+  const MBS_Marker& marker = Marker(markerIndex);
+  const bool isLprf =
+      markerIndex != 0 && (isPartLprf[markerIndex] || marker.usage == MarkerUsage::Lprf);
+  // The reference node lies at the global origin, and the ground part has none.
+  const bool hasReferenceNode = !bodyIsFlexible && bodyIndex != 0;
+  if (isLprf && hasReferenceNode && marker.origin == Point3{}) {
+    return model->rigidBodyTable[bodyIndex].id;
+  }
+  return NameMarkerNode(markerIndex);
+}
+
+int DeckSmith::WriteElementLine(const MBS_Connector& connector) {
+  const int element = NextElementNumber();
+  deckFile.Data(element, NodeJ(connector), NodeI(connector));
+  return element;
+}
+
+int DeckSmith::WriteConnectorElement(std::string_view set, const MBS_Connector& connector) {
+  deckFile.Line("*ELEMENT, TYPE=CONN3D2, ELSET=", Quoted(set));
+  return WriteElementLine(connector);
+}
+
+void DeckSmith::RegisterConnector(const MBS_Connector& connector, int elementNumber) {
+  connectorNames.Add({connector.name, connector.id}, elementNumber);
+}
+
+void DeckSmith::WriteOrientation(std::string_view name, Point3 a, Point3 b) {
+  deckFile.Line("*ORIENTATION, NAME=", Quoted(name));
+  deckFile.Data(a, b);
+}
+
+std::string DeckSmith::EndName(std::string_view set, int markerIndex) const {
+  return Concat(set, "_PART/", Marker(markerIndex).bodyId);
+}
+
+void DeckSmith::WriteConnectorSection(std::string_view set, bool withBehaviour) {
+  deckFile.Line("*CONNECTOR SECTION, ELSET=", Quoted(set),
+                withBehaviour ? ", BEHAVIOR=" + Quoted(set, "_BEHAVIOR") : "");
+}
+
+void DeckSmith::BeginBehaviour(std::string_view set) {
+  deckFile.Line("*CONNECTOR BEHAVIOR, NAME=", Quoted(set, "_BEHAVIOR"));
+}
+
+}  // namespace pks2inp

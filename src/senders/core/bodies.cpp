@@ -1,0 +1,85 @@
+#include "senders/core/bodies.h"
+
+#include "access/objects.h"
+#include "text/text.h"
+
+namespace pks2inp {
+namespace {
+
+BodyRecord ReadBodyRecord(const Members& m) {
+  const Members shared = m.Shared();
+  const bool hasInertia = m.Has("Ixx");
+  BodyRecord record{.varname = m.Object().GetFullLocalVarname(),
+                    .id = m.Int("id"),
+                    .useCm = shared.Flag("usecm"),
+                    .useIm = hasInertia && shared.Flag("useim"),
+                    .useLprf = shared.Flag("uselprf"),
+                    .cmMarkerId = m.Int("cm.id"),
+                    .imMarkerId = hasInertia ? m.Int("im.id") : -1,
+                    .lprfMarkerId = m.Int("lprf.id"),
+                    .isPointMass = !hasInertia,
+                    .isFlexible = hasInertia && m.Flag("useflex")};
+  if (record.IsGround()) {
+    record.imMarkerId = record.lprfMarkerId = record.cmMarkerId;
+    record.spareMarkerId1 = record.spareMarkerId2 = record.cmMarkerId;
+  }
+  return record;
+}
+
+}  // namespace
+
+void CollectBody(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& body) {
+  const auto list = [&body](HandleList& bodies, FirstIndex<int>& byId, auto& records, auto record) {
+    byId.Add(record.id, bodies.size());
+    AppendHandleCopy(bodies, body);
+    records.push_back(std::move(record));
+  };
+  const BodyRecord record = ReadBodyRecord(Members(body));
+  if (record.isFlexible) {
+    ObjectHandle flex = ChildOf(body, "flex");
+    if (flex) {
+      traversal.flexBodyByFlexName.Add(flex->GetFullVarname(false), traversal.flexBodies.size());
+    }
+    list(traversal.flexBodies, traversal.flexBodyById, traversal.flexBodyRecords,
+         FlexBodyRecord{record, std::move(flex)});
+  } else if (record.isPointMass) {
+    list(traversal.pointMassBodies, traversal.pointMassById, traversal.pointMassRecords, record);
+  } else {
+    list(traversal.rigidBodies, traversal.rigidBodyById, traversal.rigidBodyRecords, record);
+  }
+}
+
+void EmitBody(ModelTraversal& traversal, int index, int count, pksIObject& body,
+              const std::vector<BodyRecord>& records) {
+  const BodyRecord& record = records[index];
+  const EntityTriple entity{record.id, record.varname, body.GetFullLocalLabel()};
+  // The ground has no mass and is at rest, whatever its members say.
+  const Members m = record.IsGround() ? Members(ObjectHandle()) : Members(body);
+  if (record.isPointMass) {
+    traversal.modelWriter.SendOffPointMass(entity, record.cmMarkerId, m.Real("mass"),
+                                           m.Vector("vx", "vy", "vz"),
+                                           {m.Flag("use_vx"), m.Flag("use_vy"), m.Flag("use_vz")});
+  } else {
+    traversal.modelWriter.SendOffRigidBody(
+        {count, index}, entity, record.IsGround(),
+        {record.cmMarkerId, record.imMarkerId, record.lprfMarkerId}, m.Real("mass"), ReadInertia(m),
+        ReadInitialVelocities(m), 0);
+  }
+}
+
+Inertia ReadInertia(const Members& body) {
+  return {body.Real("Ixx"), body.Real("Iyy"), body.Real("Izz"),
+          body.Real("Ixy"), body.Real("Iyz"), body.Real("Ixz")};
+}
+
+InitialVelocities ReadInitialVelocities(const Members& body) {
+  constexpr std::array<std::string_view, 6> kComponents = {"vx", "vy", "vz", "wx", "wy", "wz"};
+  InitialVelocities velocities;
+  for (std::size_t k = 0; k < kComponents.size(); ++k) {
+    velocities.values[k] = body.Real(kComponents[k]);
+    velocities.given[k] = body.Flag(Concat("use_", kComponents[k]));
+  }
+  return velocities;
+}
+
+}  // namespace pks2inp

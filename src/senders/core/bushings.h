@@ -1,0 +1,13 @@
+// Bushings: springs and dampers in six directions.
+#pragma once
+
+#include "collection/model_traversal.h"
+
+namespace pks2inp {
+
+// How many of the twelve stiffness and damping properties are linear.
+inline constexpr int kBushingProperties = 12;
+int CountLinearProperties(const Members& bushing);
+bool IsLinearBushing(const Members& bushing);
+
+}  // namespace pks2inp

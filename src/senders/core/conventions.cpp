@@ -1,0 +1,49 @@
+#include "senders/core/conventions.h"
+
+#include "text/text.h"
+
+namespace pks2inp {
+namespace {
+
+std::string InterpolationCode(std::string_view name) {
+  const bool known = name == "AKIMA" || name == "CUBIC" || name == "LINEAR" || name == "QUINTIC";
+  return std::string(known ? name.substr(0, 3) : "");
+}
+
+}  // namespace
+
+EntityTriple ReadEntity(const Members& m) {
+  return {m.Int("id"), m.Object().GetFullLocalVarname(), m.Object().GetFullLocalLabel()};
+}
+
+ConnectorQuadruple ReadConnector(const Members& m) {
+  return {m.Int("i.id"), m.Int("j.id"), m.Int("b1.id"), m.Int("b2.id")};
+}
+
+bool IsLinearProperty(const Members& m, std::string_view property) {
+  return m.Text(Concat(property, ".type")) == "LIN";
+}
+
+PropertyValueGroup ReadPropertyValue(const Members& m, std::string_view property) {
+  const Members value = m.Child(property);
+  const std::string type = value.Text("type");
+  if (type == "CRV") {
+    return {.isCurve = true,
+            .interpolation = InterpolationCode(value.Text("int_type")),
+            .independentVariable = value.Text("indep_var"),
+            .curveId = value.Int("crv.id")};
+  }
+  PropertyValueGroup group{.isExpression = true};
+  if (type == "LIN") group.expression = value.Text("lin");
+  if (type == "EXPR") group.expression = value.Text("expr");
+  return group;
+}
+
+UserSubroutineTriple ReadUserSubroutine(const Members& m, std::string_view defaultRoutine) {
+  if (m.Flag("use_local_dll")) {
+    return {m.Text("usr_sub"), m.Text("local_dll"), m.Text("local_funcname")};
+  }
+  return {m.Text("usr_sub"), "", std::string(defaultRoutine)};
+}
+
+}  // namespace pks2inp

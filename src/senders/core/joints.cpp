@@ -1,0 +1,78 @@
+#include "senders/core/joints.h"
+
+#include <algorithm>
+
+#include "senders/core/conventions.h"
+
+namespace pks2inp {
+namespace {
+
+using T = ModelTraversal;
+using Api = Model_API;
+
+constexpr JointFamily kJointFamilies[] = {
+    {"BallJoint", &T::ballJoints, JointType::Ball, &Api::SendOffSphericalJoint},
+    {"AtPointJoint", &T::ballJoints, JointType::Ball, &Api::SendOffSphericalJoint},
+    {"RevJoint", &T::revoluteJoints, JointType::Revolute, &Api::SendOffRevoluteJoint},
+    {"TransJoint", &T::translationalJoints, JointType::Translational,
+     &Api::SendOffTranslationalJoint},
+    {"UJoint", &T::universalJoints, JointType::Universal, &Api::SendOffUniversalJoint},
+    {"CylJoint", &T::cylindricalJoints, JointType::Cylindrical, &Api::SendOffCylindricalJoint},
+    {"PlanarJoint", &T::planarJoints, JointType::Planar, &Api::SendOffPlanarJoint},
+    {"FixedJoint", &T::fixedJoints, JointType::Fixed, &Api::SendOffFixedJoint},
+    {"CVJoint", &T::cvJoints, JointType::ConstantVelocity, &Api::SendOffConstantVelocityJoint},
+    {"InlineJoint", &T::inlineJoints, JointType::Inline, &Api::SendOffInlineJoint},
+    {"InplaneJoint", &T::inplaneJoints, JointType::Inplane, &Api::SendOffInplaneJoint},
+    {"OrientJoint", &T::orientationJoints, JointType::Orientation, &Api::SendOffOrientationJoint},
+    {"ParallelAxesJoint", &T::parallelAxesJoints, JointType::ParallelAxes,
+     &Api::SendOffParallelAxesJoint},
+    {"PerpAxesJoint", &T::perpAxesJoints, JointType::PerpendicularAxes,
+     &Api::SendOffPerpendicularJoint},
+    {"ScrewJoint", &T::screwJoints},
+    {"PointToCurveJoint", &T::pointToCurveJoints},
+    {"CurveToCurveJoint", &T::curveToCurveJoints},
+    {"PointToSurfaceJoint", &T::pointToSurfaceJoints},
+    {"CurveToSurfaceJoint", &T::curveToSurfaceJoints},
+    {"SurfaceToSurfaceJoint", &T::surfaceToSurfaceJoints},
+};
+
+StartVelocity ReadStartVelocity(const Members& m, std::string_view flag, std::string_view value) {
+  return m.Flag(flag) ? StartVelocity{true, m.Real(value)} : StartVelocity{};
+}
+
+void EmitInitialConditions(Model_API& writer, const Members& m, int id, JointType type) {
+  const StartVelocity translational = ReadStartVelocity(m, "ic_use_trans", "ic_trans_vel");
+  const StartVelocity rotational = ReadStartVelocity(m, "ic_use_rot", "ic_rot_vel");
+  if (!translational.use && !rotational.use) return;
+  if (type == JointType::Revolute) {
+    writer.SendOffRevoluteJointIC(id, rotational.velocity);
+  } else if (type == JointType::Translational) {
+    writer.SendOffTranslationalJointIC(id, translational.velocity);
+  } else if (type == JointType::Cylindrical) {
+    writer.SendOffCylindricalJointIC(id, translational, rotational);
+  }
+}
+
+}  // namespace
+
+const JointFamily* FindJointFamily(std::string_view hostType) {
+  const auto* family = std::ranges::find(kJointFamilies, hostType, &JointFamily::hostType);
+  return family == std::end(kJointFamilies) ? nullptr : family;
+}
+
+void EmitJoint(ModelTraversal& traversal, int index, int count, pksIObject& joint) {
+  Model_API& writer = traversal.modelWriter;
+  const Members m(joint);
+  const EntityTriple entity = ReadEntity(m);
+  const ConnectorQuadruple connector = ReadConnector(m);
+  const std::string type = m.Text("type");
+  if (type == "ScrewJoint") return writer.SendOffScrewJoint(entity, connector, m.Real("pitch"));
+
+  const JointFamily* family = FindJointFamily(type);
+  if (!family || !family->operation) return;
+  // PENDING topology: GetJointTreeDirection
+  (writer.*family->operation)({count, index}, entity, connector, TreeCode::NoTree);
+  EmitInitialConditions(writer, m, entity.id, family->edgeType);
+}
+
+}  // namespace pks2inp

@@ -1,0 +1,184 @@
+#include "traversal/classifiers.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "access/objects.h"
+#include "senders/core/bushings.h"
+#include "senders/core/conventions.h"
+#include "senders/core/forces.h"
+#include "senders/core/joints.h"
+
+namespace pks2inp {
+namespace {
+
+using T = ModelTraversal;
+
+// Appends the object to the list whose key this is, if there is one.
+void ListByKey(ModelTraversal& traversal, pksIObject& object, std::string_view key,
+               std::initializer_list<std::pair<std::string_view, ListOfTraversal>> lists) {
+  for (const auto& [listKey, list] : lists) {
+    if (listKey == key) AppendHandleCopy(traversal.*list, object);
+  }
+}
+
+// An element with linear and other properties is general. For a solver other than the native one
+// it is linear too: each form then carries its share of the properties.
+void ListByLinearity(ModelTraversal& traversal, pksIObject& element, bool anyLinear, bool allLinear,
+                     HandleList& linear, HandleList& general) {
+  if (traversal.isNonNativeSolverMode ? anyLinear : allLinear) AppendHandleCopy(linear, element);
+  if (!allLinear) AppendHandleCopy(general, element);
+}
+
+struct SpringFamily {
+  std::string_view type;
+  std::string_view stiffness;
+  std::string_view damping;
+  ListOfTraversal linear;
+  ListOfTraversal general;
+  ListOfTraversal user;
+};
+
+constexpr SpringFamily kSpringFamilies[] = {
+    {"CoilSpring", "k", "c", &T::linearCoilSprings, &T::generalCoilSprings, &T::userCoilSprings},
+    {"TorsionSpring", "kt", "ct", &T::linearTorsionSprings, &T::generalTorsionSprings,
+     &T::userTorsionSprings},
+};
+
+// A bushing inside a joint counts unless the joint says that it is no bushing.
+bool StandsForItself(pksIObject& bushing) {
+  ObjectHandle owner = ParentOf(bushing);
+  if (owner && owner->IsPair()) owner = ParentOf(*owner);
+  if (!owner) return false;
+  const std::string type = owner->GetType();
+  return (type != "Joint" && type != "JointPair") || Members(*owner).Text("isbush") != "false";
+}
+
+void ClassifyUserBush(ModelTraversal& traversal, const Members& m) {
+  const std::string type = m.Text("usr_type");
+  if (type == "FIELD") {
+    traversal.modelWriter.SendOffUserSubField(ReadEntity(m), ReadConnector(m),
+                                              ReadUserSubroutine(m, "FIESUB"));
+  }
+  ListByKey(traversal, m.Object(), type,
+            {{"GFORCE", &T::userActionReactionForceTorques},
+             {"VFORCE", &T::userActionReactionForces},
+             {"VTORQUE", &T::userActionReactionTorques}});
+}
+
+struct ForceLists {
+  ListOfTraversal constant;
+  ListOfTraversal general;
+  ListOfTraversal user;
+};
+
+struct ForceFamily {
+  std::string_view type;
+  ForceLists actionOnly;
+  ForceLists actionReaction;
+};
+
+constexpr ForceFamily kForceFamilies[] = {
+    {"FORCE",
+     {&T::constActionOnlyForces, &T::generalActionOnlyForces, &T::userActionOnlyForces},
+     {&T::constActionReactionForces, &T::generalActionReactionForces,
+      &T::userActionReactionForces}},
+    {"TORQUE",
+     {&T::constActionOnlyTorques, &T::generalActionOnlyTorques, &T::userActionOnlyTorques},
+     {&T::constActionReactionTorques, &T::generalActionReactionTorques,
+      &T::userActionReactionTorques}},
+    {"FORCE_AND_TORQUE",
+     {&T::constActionOnlyForceTorques, &T::generalActionOnlyForceTorques,
+      &T::userActionOnlyForceTorques},
+     {&T::constActionReactionForceTorques, &T::generalActionReactionForceTorques,
+      &T::userActionReactionForceTorques}},
+    {"LOA_FORCE",
+     {&T::constScalarForces, &T::generalScalarForces, &T::userActionOnlyScalarForces},
+     {&T::constScalarForces, &T::generalScalarForces, &T::userActionReactionScalarForces}},
+    {"SC_TORQUE",
+     {&T::constScalarTorques, &T::generalScalarTorques, &T::userActionOnlyScalarTorques},
+     {&T::constScalarTorques, &T::generalScalarTorques, &T::userActionReactionScalarTorques}},
+};
+
+}  // namespace
+
+void ClassifyCurve(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& curve) {
+  const Members shared = Members(curve).Shared();
+  if (shared.Text("write") == "NOWRITE") return;
+  ListByKey(traversal, curve, shared.Text("eq_type"),
+            {{"CARTESIAN", &T::cartesianCurves}, {"PARAMETRIC", &T::parametricCurves}});
+}
+
+void ClassifySolverArray(ModelTraversal& traversal, int /*index*/, int /*count*/,
+                         pksIObject& array) {
+  ListByKey(traversal, array, Members(array).Shared().Text("itype"),
+            {{"X", &T::xArrays},
+             {"U", &T::uArrays},
+             {"Y", &T::yArrays},
+             {"IC", &T::icArrays},
+             {"PLANT_INPUT", &T::plantInputArrays},
+             {"PLANT_OUTPUT", &T::plantOutputArrays}});
+}
+
+void ClassifyJoint(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& joint) {
+  const Members m(joint);
+  if (m.Shared().Flag("isbush")) return;  // its bushing stands for it
+  const JointFamily* family = FindJointFamily(m.Text("type"));
+  if (!family) return;
+  HandleList& list = traversal.*family->list;
+  const std::optional<int> vertex1 = traversal.BodyVertex(m.Child("b1"));
+  const std::optional<int> vertex2 = traversal.BodyVertex(m.Child("b2"));
+  if (family->edgeType != JointType::None && vertex1 && vertex2) {
+    traversal.jointEdges.AddJointEdge(Count(list), family->edgeType, *vertex1, *vertex2);
+  }
+  AppendHandleCopy(list, joint);
+}
+
+void ClassifySpringDamper(ModelTraversal& traversal, int /*index*/, int /*count*/,
+                          pksIObject& spring) {
+  const Members m(spring);
+  const std::string type = m.Text("type");
+  for (const SpringFamily& family : kSpringFamilies) {
+    if (family.type != type) continue;
+    if (m.Flag("user")) return AppendHandleCopy(traversal.*family.user, spring);
+    const bool stiffLin = IsLinearProperty(m, family.stiffness);
+    const bool dampLin = IsLinearProperty(m, family.damping);
+    ListByLinearity(traversal, spring, stiffLin || dampLin, stiffLin && dampLin,
+                    traversal.*family.linear, traversal.*family.general);
+  }
+}
+
+void ClassifyBeam(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& beam) {
+  const bool takesMatrices = traversal.modelWriter.QueryEntityFormat() != EntityFormat::ByEntity;
+  const std::string damping = Members(beam).Text("damping_type");
+  if (damping == "CRATIO") AppendHandleCopy(traversal.cratioBeams, beam);
+  if (damping == "MATRIX" && takesMatrices) AppendHandleCopy(traversal.matrixBeams, beam);
+}
+
+void ClassifyBush(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& bushing) {
+  if (!StandsForItself(bushing)) return;
+  const Members m(bushing);
+  if (m.Flag("user")) return ClassifyUserBush(traversal, m);
+  const int linear = CountLinearProperties(m);
+  ListByLinearity(traversal, bushing, linear > 0, linear == kBushingProperties,
+                  traversal.linearBushings, traversal.generalBushings);
+}
+
+void ClassifyForce(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& force) {
+  const Members m(force);
+  const std::string type = m.Text("type");
+  const bool actionOnly = m.Shared().Flag("action_only");
+  const bool user = m.Flag("user");
+  const bool constant = IsConstantForce(m, type);
+  const bool split = type == "FORCE_AND_TORQUE" && !user && traversal.isNonNativeSolverMode;
+  for (const ForceFamily& family : kForceFamilies) {
+    const bool belongs =
+        split ? family.type == "FORCE" || family.type == "TORQUE" : family.type == type;
+    if (!belongs) continue;
+    const ForceLists& lists = actionOnly ? family.actionOnly : family.actionReaction;
+    const ListOfTraversal list = user ? lists.user : constant ? lists.constant : lists.general;
+    AppendHandleCopy(traversal.*list, force);
+  }
+}
+
+}  // namespace pks2inp

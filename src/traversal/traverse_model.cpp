@@ -1,0 +1,209 @@
+#include "traversal/traverse_model.h"
+
+#include "senders/core/bodies.h"
+#include "senders/core/datasets.h"
+#include "senders/core/joints.h"
+#include "senders/core/markers.h"
+#include "senders/peripheral/templates.h"
+#include "text/text.h"
+#include "traversal/classifiers.h"
+#include "traversal/dispatch.h"
+
+namespace pks2inp {
+namespace {
+
+using T = ModelTraversal;
+
+std::string DeckPath(const Members& model) {
+  const Members mode = model.Child("SolverMode");
+  return mode.Text(Concat("_info_", mode.Int("current_index"), ".solver_filename.value"));
+}
+
+void InstallLog(ModelTraversal& t) {
+  t.logStream.MakeCurrent();
+  t.modelWriter.SetLogStream(GetLogStream);
+}
+
+void SendDataSets(ModelTraversal& t) {
+  ForEachObject(t, t.hierarchy.CollectByTypes({"DataSet", "SimoptsDS"}), EmitDataSet);
+}
+
+void BeginModelData(ModelTraversal& t, const Members& model, std::string_view deckPath) {
+  t.modelWriter.BeginSendOffModelData(model.Text("PKS_Filename.value"), deckPath);
+  Log(GetLogStream)
+      .Line(" Sending off 1 API version string [QZVERSION_10.0build60_May 11 2009_20:32:37]");
+  t.modelWriter.SendOffApiVersion("10.0");
+  t.modelWriter.SendOffSimulationEndTime(1.0);
+  t.modelWriter.SendOffSimulationSteps(100);
+}
+
+// Answers the level of the tree report that the writer wants.
+int QueryWriter(ModelTraversal& t) {
+  const WriterKind kind = t.modelWriter.QueryWriterKind();
+  const bool known =
+      kind == WriterKind::WithForceRequests || kind == WriterKind::WithoutForceRequests;
+  t.apiMode = known ? kind : WriterKind::Other;
+  int reportLevel = 0;
+  t.useSpanningTree = t.modelWriter.QuerySpanningTree(reportLevel);
+  return reportLevel;
+}
+
+void SendUnitsAndGravity(ModelTraversal& t, const Members& model) {
+  const Members units = model.Child("DS_Units");
+  t.modelWriter.SendOffModelUnits(units.Text("op_force.value"), units.Text("op_length.value"),
+                                  units.Text("op_mass.value"), units.Text("op_time.value"));
+  const Members gravity = model.Child("DS_Gravity");
+  t.modelWriter.SendOffGravity(gravity && gravity.Text("op_gravity.value") != "Off",
+                               gravity.Vector("igrav.value", "jgrav.value", "kgrav.value"));
+}
+
+// Markers need their bodies' records, and graphics number their markers above the host's.
+void CollectGeometry(ModelTraversal& t) {
+  ForEachObjectOfType(t, "Body", CollectBody);
+  ForEachObjectOfType(t, "Marker", CollectMarker);
+  // PENDING graphics: CollectGraphic, CollectDeformable
+}
+
+void SendMarkersAndBodies(ModelTraversal& t) {
+  ForEachRecord(t, t.markerRecords, EmitMarker);
+  ForEachObject(t, t.rigidBodies, EmitBody, t.rigidBodyRecords);
+  // PENDING flex: EmitFlexBody
+  ForEachObject(t, t.pointMassBodies, EmitBody, t.pointMassRecords);
+  t.modelWriter.EndSendOffBodies();
+}
+
+void SendCurvesAndSurfaces(ModelTraversal& t) {
+  ForEachObjectOfType(t, "Curve", ClassifyCurve);
+  // PENDING loads: EmitCurve, EmitUserSubSurface
+}
+
+void SendDeformables([[maybe_unused]] ModelTraversal& t) {
+  // PENDING graphics: EmitDeformableSurface, EmitDeformableCurve
+}
+
+void SendSolverElements(ModelTraversal& t) {
+  // PENDING solver: strings, variables
+  ForEachObjectOfType(t, "SolverArray", ClassifySolverArray);
+  // PENDING solver: arrays, state equations, diffs, SISOs
+}
+
+void CollectConstraints(ModelTraversal& t) {
+  ForEachObjectOfType(t, "Joint", ClassifyJoint);
+  // PENDING loads: ClassifyMotion
+
+  // PENDING topology: ClassifyCoupler
+}
+
+void SendJoints(ModelTraversal& t) {
+  t.modelWriter.BeginSendOffJoints();
+  // PENDING topology: free joints
+  for (const ListOfTraversal list :
+       {&T::fixedJoints, &T::screwJoints, &T::cylindricalJoints, &T::revoluteJoints, &T::ballJoints,
+        &T::translationalJoints, &T::universalJoints, &T::inlineJoints, &T::orientationJoints,
+        &T::cvJoints, &T::perpAxesJoints, &T::inplaneJoints, &T::planarJoints,
+        &T::parallelAxesJoints}) {
+    ForEachObject(t, t.*list, EmitJoint);
+  }
+  // PENDING solver: EmitAdvancedJoint
+}
+
+void SendMotions([[maybe_unused]] ModelTraversal& t) {
+  // PENDING loads: EmitMotion
+}
+
+void SendCouplers([[maybe_unused]] ModelTraversal& t) {
+  // PENDING topology: EmitCoupler
+}
+
+void SendFurtherElements([[maybe_unused]] ModelTraversal& t) {
+  // PENDING solver: multi-point forces, matrices, user constraints, gears, sensors
+}
+
+void SendSpringDampers(ModelTraversal& t) {
+  ForEachObjectOfType(t, "SpringDamper", ClassifySpringDamper);
+  // PENDING springs: EmitSpringDamper
+}
+
+void SendBeams(ModelTraversal& t) {
+  ForEachObjectOfType(t, "Beam", ClassifyBeam);
+  // PENDING outputs: EmitBeam
+}
+
+void SendBushings(ModelTraversal& t) {
+  ForEachObjectOfType(t, "Bush", ClassifyBush);
+  // PENDING springs: EmitLinearBushing, EmitGeneralBushing
+}
+
+void SendForces(ModelTraversal& t) {
+  ForEachObjectOfType(t, "Force", ClassifyForce);
+  // PENDING loads: EmitForce
+}
+
+void SendFieldsAndContacts([[maybe_unused]] ModelTraversal& t) {
+  // PENDING solver: EmitField
+
+  // PENDING graphics: EmitContact
+}
+
+void SendGraphics([[maybe_unused]] ModelTraversal& t) {
+  // PENDING graphics: EmitGraphic
+}
+
+void SendOutputRequests([[maybe_unused]] ModelTraversal& t) {
+  // PENDING outputs: ClassifyOutput and the three senders
+}
+
+void SendTemplates(ModelTraversal& t) { ForEachObjectOfType(t, "Template", EmitTemplate); }
+
+void SendInitialPositionFile(ModelTraversal& t, const Members& model) {
+  const Members options = model.Child("DS_Varnost_Simopts");
+  if (options.Flag("use_init_pos_tzl.value")) {
+    t.modelWriter.SendOffInitialPositionFile(options.Text("init_pos_tzl.value"));
+  }
+}
+
+void WriteResultsMetaFile(ModelTraversal& t, [[maybe_unused]] std::string_view deckPath) {
+  if (!t.modelWriter.QueryMetaFile()) return;
+  // PENDING outputs: WriteMetaFile
+}
+
+void SendCommandSets([[maybe_unused]] ModelTraversal& t, [[maybe_unused]] const Members& model) {
+  // PENDING solver: EmitCommandSet
+}
+
+}  // namespace
+
+void TraverseModel(ModelTraversal& traversal) {
+  const Members model(traversal.hostModel);
+  const std::string deckPath = DeckPath(model);
+  InstallLog(traversal);
+  SendDataSets(traversal);
+  BeginModelData(traversal, model, deckPath);
+  [[maybe_unused]] const int reportLevel = QueryWriter(traversal);
+  SendUnitsAndGravity(traversal, model);
+  CollectGeometry(traversal);
+  SendMarkersAndBodies(traversal);
+  SendCurvesAndSurfaces(traversal);
+  SendDeformables(traversal);
+  SendSolverElements(traversal);
+  CollectConstraints(traversal);
+  // PENDING topology: the tree analysis
+  SendJoints(traversal);
+  SendMotions(traversal);
+  SendCouplers(traversal);
+  SendFurtherElements(traversal);
+  SendSpringDampers(traversal);
+  SendBeams(traversal);
+  SendBushings(traversal);
+  SendForces(traversal);
+  SendFieldsAndContacts(traversal);
+  SendGraphics(traversal);
+  SendOutputRequests(traversal);
+  SendTemplates(traversal);
+  SendInitialPositionFile(traversal, model);
+  WriteResultsMetaFile(traversal, deckPath);
+  SendCommandSets(traversal, model);
+  traversal.modelWriter.EndSendOffModelData();
+}
+
+}  // namespace pks2inp

@@ -1,0 +1,122 @@
+// MBS_Writer, the Model_API that fills an MBS_Model and has the deck written from it.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "api/null_writer.h"
+#include "deck/deck_smith.h"
+#include "model/mbs_model.h"
+
+namespace pks2inp {
+
+// Each group of operations has a file of its own.
+class MBS_Writer final : public NullWriter {
+ public:
+  MBS_Writer(MBS_Model& dataModel, DeckSmith& deckWriter)
+      : dataModel(dataModel), deckWriter(deckWriter) {}
+
+  // The frame: mbs_writer.cpp.
+  void SetLogStream(LogStreamGetter getLogStream) override { log = Log(getLogStream); }
+  void WriteLogMessage(std::string_view text) override { log.Line(text); }
+  bool QuerySpanningTree(int& reportLevel) override;
+  FlexBodyFormat QueryFlexBodyFormat(ListPrefix, int) override { return FlexBodyFormat::Abaqus; }
+  WriterKind QueryWriterKind() override { return WriterKind::WithoutForceRequests; }
+  EntityFormat QueryEntityFormat() override { return EntityFormat::ByEntity; }
+  bool QueryMetaFile() override { return false; }
+  void BeginSendOffModelData(std::string_view, std::string_view) override;
+  void SendOffApiVersion(std::string_view) override;
+  void SendOffSimulationEndTime(double) override;
+  void SendOffSimulationSteps(int steps) override { sampleSteps = steps; }
+  void SendOffModelUnits(std::string_view, std::string_view, std::string_view,
+                         std::string_view) override;
+  void SendOffGravity(bool, Point3) override;
+  void EndSendOffModelData() override;
+
+  // settings.cpp
+  void SendOffDataSet(ListPrefix, const EntityTriple&, std::span<const DataSetMember>) override;
+  void SendOffTemplate(ListPrefix, std::string_view, std::string_view) override;
+  void SendOffInitialPositionFile(std::string_view) override;
+
+  // PENDING outputs: beam and output request operations
+
+  // bodies.cpp
+  void SendOffMarker(ListPrefix, const EntityTriple&, int, AttachKind, int, Point3,
+                     const Orientation&) override;
+  void SendOffRigidBody(ListPrefix, const EntityTriple&, bool, const BodyMarkers&, double,
+                        const Inertia&, const InitialVelocities&, int) override;
+
+  // PENDING flex: flexible-body operations
+
+  // joints.cpp
+  void SendOffSphericalJoint(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                             TreeCode) override;
+  void SendOffFixedJoint(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                         TreeCode) override;
+  void SendOffRevoluteJoint(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                            TreeCode) override;
+  void SendOffTranslationalJoint(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                                 TreeCode) override;
+  void SendOffCylindricalJoint(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                               TreeCode) override;
+  void SendOffUniversalJoint(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                             TreeCode) override;
+  void SendOffInlineJoint(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                          TreeCode) override;
+  void SendOffOrientationJoint(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                               TreeCode) override;
+  void SendOffConstantVelocityJoint(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                                    TreeCode) override;
+  void SendOffPerpendicularJoint(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                                 TreeCode) override;
+  void SendOffInplaneJoint(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                           TreeCode) override;
+  void SendOffPlanarJoint(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                          TreeCode) override;
+  void SendOffParallelAxesJoint(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                                TreeCode) override;
+  void SendOffTwoJointCoupler(ListPrefix, const EntityTriple&, const std::array<CoupledJoint, 2>&,
+                              double) override;
+  void SendOffThreeJointCoupler(ListPrefix, const EntityTriple&, const std::array<CoupledJoint, 3>&,
+                                double, double) override;
+
+  // PENDING springs: spring-damper and bushing operations
+
+  // (keep this line until both neighbours are here)
+
+  // PENDING loads: curve, motion and force operations
+
+ private:
+  // The line that opens a list, such as " Sending off   3 markers ...".
+  void LogCount(ListPrefix list, std::string_view what) const;
+
+  // Appends a record with its header filled, for a joint or force element between two markers.
+  template <class Record>
+  Record& AddConnector(std::vector<Record>& table, ListPrefix list, const EntityTriple& entity,
+                       const ConnectorQuadruple& connector) {
+    if (list.IsFirst()) table.reserve(table.size() + list.count);
+    WarnIfUnattached(entity, {connector.iMarkerId, connector.jMarkerId});
+    dataModel.FillConnectorHeader(table.emplace_back(), entity, connector);
+    return table.back();
+  }
+
+  // Once for an entity, when one of its markers is not found or is on no body of the deck.
+  void WarnIfUnattached(const EntityTriple& entity, std::initializer_list<int> markerIds);
+
+  MBS_Model& dataModel;
+  DeckSmith& deckWriter;
+  Log log;
+  std::string outputFilePath;
+  bool illegalTemplateSeen = false;
+  double simEndTime = 1.0;
+  int sampleSteps = 100;
+  std::unordered_set<std::string> unattachedEntities;  // by varname
+};
+
+// The last lines of a translation that gave no deck.
+inline constexpr std::string_view kTranslationErrorLines[] = {
+    "", "Error encountered in translation!", ""};
+
+}  // namespace pks2inp

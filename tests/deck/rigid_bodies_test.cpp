@@ -1,0 +1,160 @@
+#include "tests/support/translation_test.h"
+#include "text/text.h"
+
+namespace pks2inp {
+namespace {
+
+using testing::AllOf;
+using testing::AnyOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+using RigidBodies = TranslationTest;
+
+const std::string kGlobalAxes = Fields({"1.", "0.", "0.", "0.", "1.", "0."});
+
+// Markers in index order: 1 Global_Frame, 2 arm.cm, 3 arm.im, 4 arm.lprf, 5 mj.
+std::string ArmWithFrames(double lprfX) {
+  const std::string frames =
+      Concat(R"("useim": true, "uselprf": true, )", Marker("im", 21, "arm", Xyz("origin", 0, 7, 0)),
+             ", ", Marker("lprf", 22, "arm", Xyz("origin", lprfX, 0, 0)));
+  return Concat(Ground(), ", ", Body("arm", 2, frames), ", ", Marker("mj", 11, "B_Ground"));
+}
+
+TEST_F(RigidBodies, AreWrittenWithScaledMassesAndTheirMarkers) {
+  Translate({Units("NEWTON", "MILLIMETER", "KILOGRAM", "SECOND"), Ground(), R"(
+      "arm": {"$type": "Body", "$label": "Arm", "id": 2, "usecm": true, "mass": 2,
+              "Ixx": 1000, "Iyy": 2000, "Izz": 3000, "Ixy": 0, "Iyz": 500, "Ixz": 600,
+              "vx": 9, "vz": 1.5, "use_vz": true, "wx": -2, "use_wx": true,
+              "cm": {"$type": "Marker", "id": 20, "body": "@arm", "origin": {"x": 250},
+                     "xaxis": {"y": 1}, "yaxis": {"x": -1}}})",
+             Marker("tip", 21, "arm", Xyz("origin", 500, 0, 0))});
+  EXPECT_THAT(deck,
+              HasLines({"**",
+                        "******************",
+                        "** RIGID BODIES  *",
+                        "******************",
+                        "*******",
+                        "**   Part B_Ground/1  (Grounded)",
+                        "*******",
+                        R"(*RIGID BODY, REF NODE="GLOBAL_ORIGIN", TIE NSET="GROUNDED_NODE_SET")",
+                        R"(*NODE, NSET="GROUNDED_NODE_SET")",
+                        Fields({"9000000", "0.", "0.", "0."}),
+                        R"(*NODE, NSET="GLOBAL_ORIGIN")",
+                        Fields({"9999999", "0.", "0.", "0."}),
+                        R"(*ORIENTATION, NAME="GLOBAL_AXES")",
+                        kGlobalAxes,
+                        "*BOUNDARY",
+                        "     9999999,    ENCASTRE",
+                        "*******",
+                        "**   Part Arm/2",
+                        "*******",
+                        "**|",
+                        "** Mass:        0.002|",
+                        "**|",
+                        R"(*RIGID BODY, REF NODE="PART/2_CG_ORIGIN", TIE NSET="PART/2_LPRF_POS")",
+                        R"(*NODE, NSET="PART/2_CG_ORIGIN")",
+                        Fields({"9000002", "250.", "0.", "0."}),
+                        R"(*ORIENTATION, NAME="PART/2_CG_AXES")",
+                        Fields({"0.", "1.", "0.", "-1.", "0.", "0."}),
+                        R"(*NODE, NSET="PART/2_LPRF_POS")",
+                        Fields({"2", "0.", "0.", "0."}),
+                        R"(*ORIENTATION, NAME="PART/2_LPRF_AXES")",
+                        kGlobalAxes,
+                        R"(*ELEMENT, TYPE=MASS, ELSET="PART/2_MASS")",
+                        Fields({"7000000", "9000002"}),
+                        R"(*MASS, ELSET="PART/2_MASS")",
+                        "       0.002,",
+                        R"(*ELEMENT, TYPE=ROTARYI, ELSET="PART/2_INERTIA")",
+                        Fields({"7000001", "9000002"}),
+                        R"(*ROTARY INERTIA, ELSET="PART/2_INERTIA", ORIENTATION="PART/2_CG_AXES")",
+                        Fields({"1.", "2.", "3.", "-0.", "-0.6", "-0.5"}),
+                        "*INITIAL CONDITIONS, TYPE=VELOCITY",
+                        R"("PART/2_CG_ORIGIN",           3,         1.5)",
+                        R"("PART/2_CG_ORIGIN",           4,         -2.)",
+                        R"(*ELEMENT, TYPE=CONN3D2, ELSET="PART_LPRF/2")",
+                        Fields({"2", "9999999", "2"}),
+                        R"(*CONNECTOR SECTION, ELSET="PART_LPRF/2")",
+                        " CARTESIAN, EULER",
+                        R"("GLOBAL_AXES", "PART/2_LPRF_AXES")",
+                        R"(*NODE, NSET="PART/2_LPRF_POS")",
+                        Fields({"9000003", "500.", "0.", "0."}),
+                        "**",
+                        "**  Put all rigid body mass in an ELSET for gravity DLOAD",
+                        "**",
+                        R"(*ELSET, ELSET="RBODY_MASS")",
+                        R"("PART/2_MASS",  )",
+                        "**",
+                        "**  Put all Euler connector in an ELSET for RB coordinates output",
+                        "**",
+                        R"(*ELSET, ELSET="PART_LPRF_COORD")",
+                        R"("PART_LPRF/2",  )"}));
+  EXPECT_THAT(log, Contains("Number of Velocity Initial Conditions   = 2"));
+}
+
+TEST_F(RigidBodies, SetsListFourItemsToALine) {
+  JsonMembers model = {Ground()};
+  for (int id = 2; id <= 7; ++id) model.push_back(Body(Concat('b', id), id));
+  Translate(model);
+  EXPECT_THAT(deck, HasLines({R"("PART/2_MASS",  "PART/3_MASS",  "PART/4_MASS",  "PART/5_MASS")",
+                              R"("PART/6_MASS",  "PART/7_MASS")", "**"}));
+}
+
+TEST_F(RigidBodies, APartsOwnMarkerGetsANodeOnlyWhenItIsNamed) {
+  const std::string inertiaNode = Fields({"9000003", "0.", "7.", "0."});
+  const std::string groundFrameNode = Fields({"9000001", "0.", "0.", "0."});
+  Translate({ArmWithFrames(0), Joint("j", 1, "BallJoint", "arm.cm", "mj")});
+  EXPECT_THAT(deck, AllOf(Not(Contains(inertiaNode)), Not(Contains(groundFrameNode))));
+
+  Translate({ArmWithFrames(0), Joint("j", 1, "BallJoint", "arm.im", "Global_Frame")});
+  EXPECT_THAT(deck, HasLines({R"(*NODE, NSET="PART/2_LPRF_POS")", inertiaNode, "**"}));
+  EXPECT_THAT(deck, HasLines({R"(*NODE, NSET="GROUNDED_NODE_SET")",
+                              Fields({"9000000", "0.", "0.", "0."}), groundFrameNode}));
+}
+
+TEST_F(RigidBodies, TheReferenceNodeStandsForTheLprfMarkerOnlyAtTheOrigin) {
+  Translate({ArmWithFrames(0), Joint("j", 1, "BallJoint", "arm.lprf", "mj")});
+  EXPECT_THAT(deck, Contains(Fields({"7000002", "9000005", "2"})));
+  EXPECT_THAT(deck, Not(Contains(StartsWith("     9000004"))));
+
+  Translate({ArmWithFrames(30), Joint("j", 1, "BallJoint", "arm.lprf", "mj")});
+  EXPECT_THAT(deck, Contains(Fields({"7000002", "9000005", "9000004"})));
+  EXPECT_THAT(
+      deck, HasLines({R"(*NODE, NSET="PART/2_LPRF_POS")", Fields({"9000004", "30.", "0.", "0."})}));
+}
+
+TEST_F(RigidBodies, TheBuiltInGroundMarkerKeepsItsNodeWhenItServesAsAnLprf) {
+  Translate(
+      {ArmOnGround(),
+       Entity("j", "Joint", 1, R"("type": "BallJoint", "i": "@mi", "b1": "@arm", "b2": "@arm")")});
+  EXPECT_THAT(deck, Contains(Fields({"7000002", "9000000", "9000003"})));
+}
+
+TEST_F(RigidBodies, AModelWithoutMarkersOrBodiesTranslates) {
+  Translate({Entity("B_Ground", "Body", 1, R"("Ixx": 0)")});
+  EXPECT_THAT(deck, HasLines({R"(*RIGID BODY, REF NODE="GLOBAL_ORIGIN")",
+                              R"(*NODE, NSET="GLOBAL_ORIGIN")"}));
+  Translate({Entity("m", "Marker", 5)});
+  EXPECT_THAT(log, Contains("TRANSLATION COMPLETED"));
+  EXPECT_THAT(deck, Not(Contains(AnyOf(HasSubstr("RBODY_MASS"), HasSubstr("PART_LPRF_COORD")))));
+  EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(RigidBodies, AGroundThatIsNotFirstIsWarnedAbout) {
+  Translate({Body("arm", 2), Ground()});
+  EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("[arm] is grounded")));
+}
+
+TEST_F(RigidBodies, ALabelCannotStartALineAndIsCutTo79Characters) {
+  Translate({Ground(), Body("a", 2, R"("$label": "x\n*STEP\r\t")"),
+             Body("b", 3, Concat(R"("$label": ")", std::string(100, 'y'), '"'))});
+  EXPECT_THAT(deck, Contains("**   Part x *STEP  /2"));
+  EXPECT_THAT(deck, Contains("**   Part " + std::string(79, 'y') + "/3"));
+}
+
+}  // namespace
+}  // namespace pks2inp
