@@ -1,0 +1,138 @@
+#include "tests/support/translation_test.h"
+#include "text/text.h"
+
+namespace pks2inp {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+using Step = TranslationTest;
+
+// A value in double quotes is an option, any other a real.
+std::string DataSet(std::string_view name,
+                    const std::vector<std::pair<const char*, std::string>>& values) {
+  JsonMembers members = {R"("$type": "SimoptsDS")"};
+  for (const auto& [member, value] : values) {
+    members.push_back(Concat('"', member, R"(": {"$type": ")",
+                             value[0] == '"' ? "OptionData" : "RealData", R"(", "value": )", value,
+                             '}'));
+  }
+  return Concat('"', name, "\": ", JsonObject(members));
+}
+
+std::string StepLine(std::string_view parameters) {
+  return Concat("*STEP, ", parameters, R"(, NLGEOM=YES, NAME="DYNAMIC ANALYSIS", UNSYMM=YES)");
+}
+
+TEST_F(Step, TheDatasetsChooseTheProcedure) {
+  const std::string isStatic = DataSet("DS_ABAQUS_simopts", {{"simtype", R"("STATIC")"}});
+  const std::string defaults = StepLine("AMPLITUDE=STEP, EXTRAPOLATION=LINEAR, INC=1000");
+  const std::pair<JsonMembers, Lines> cases[] = {
+      {{}, {defaults, "*DYNAMIC, ALPHA=0", Fields({"0.001", "1."})}},
+      {{DataSet("DS_ABAQUS_simopts", {{"simtype", R"("static")"},
+                                      {"hist_step_amplitude", R"("RAMP")"},
+                                      {"hist_step_extrap", R"("NO")"},
+                                      {"hist_step_incr", "250.9"}}),
+        DataSet("DS_ABAQUS_dyn_simopts", {{"inc_control_method", R"("HAFTOL")"},
+                                          {"alpha", "-0.05"},
+                                          {"haftol", "1e9"},
+                                          {"suggested_inc", "0.01"},
+                                          {"time_period", "3"},
+                                          {"min_inc", "1e-6"},
+                                          {"max_inc", "0.5"}})},
+       {StepLine("AMPLITUDE=RAMP, EXTRAPOLATION=NO, INC=250"),
+        "*DYNAMIC, ALPHA=-0.05, HAFTOL=1e+09", Fields({"0.01", "3.", "1.00000E-06", "0.5"})}},
+      {{isStatic, DataSet("DS_ABAQUS_stat_simopts", {{"inc_control_method", R"("NO STOP")"},
+                                                     {"damping_factor", "0.0002"},
+                                                     {"suggested_inc", "0.02"},
+                                                     {"time_period", "2.5"},
+                                                     {"min_inc", "0.01"},
+                                                     {"max_inc", "0.2"}})},
+       {defaults, "*STATIC, DIRECT=NO STOP, FACTOR=0.0002",
+        Fields({"0.02", "2.5", "0.01", "0.2"})}},
+      {{isStatic, DataSet("DS_ABAQUS_stat_simopts", {{"inc_control_method", R"("DIRECT")"}})},
+       {"*STATIC, DIRECT, FACTOR=0"}},
+      // A member of the wrong type and a dataset of another name change nothing.
+      {{isStatic, DataSet("DS_ABAQUS_stat_simopts", {{"time_period", R"("7")"}}),
+        DataSet("DS_ABAQUS_stat_simopts2", {{"max_inc", "7"}})},
+       {"*STATIC, FACTOR=0", Fields({"0.001", "1.", "0.", "0.1"})}},
+      {{DataSet("DS_ABAQUS_simopts",
+                {{"hist_step_extrap", R"("PARABOLIC")"}, {"hist_step_incr", "1e99"}})},
+       {StepLine("AMPLITUDE=STEP, EXTRAPOLATION=PARABOLIC, INC=2147483647")}},
+  };
+  for (const auto& [datasets, lines] : cases) {
+    Translate(datasets);
+    EXPECT_THAT(deck, HasLines(lines));
+  }
+}
+
+TEST_F(Step, GravityIsAMagnitudeAndADirection) {
+  const std::string vector =
+      R"("igrav": {"value": 3}, "jgrav": {"value": 0}, "kgrav": {"value": -4})";
+  Translate({ArmOnGround(), Concat(R"("DS_Gravity": {)", vector, '}')});
+  EXPECT_THAT(deck,
+              HasLines({std::string(19, '*'), "**  Gravity load  *", std::string(19, '*'), "*DLOAD",
+                        R"("RBODY_MASS",        GRAV,)" + Fields({"5.", "0.6", "0.", "-0.8"})}));
+  Translate(
+      {ArmOnGround(), Concat(R"("DS_Gravity": {"op_gravity": {"value": "Off"}, )", vector, '}')});
+  EXPECT_THAT(deck, Contains(R"("RBODY_MASS",        GRAV,)" + Fields({"0.", "0.", "0.", "-1."})));
+  Translate({Ground(), Concat(R"("DS_Gravity": {)", vector, '}')});
+  EXPECT_THAT(deck, Not(Contains("*DLOAD")));
+  EXPECT_THAT(deck,
+              HasLines({"*OUTPUT, HISTORY, FREQUENCY=1", "*FILE FORMAT, ASCII", "*END STEP"}));
+}
+
+std::string Template(int n, std::string_view text, std::string_view type = "SOLVER_INPUT") {
+  return Entity(Concat('t', n), "Template", n,
+                Concat(R"("type": ")", type, R"(", "text": ")", text, '"'));
+}
+
+TEST_F(Step, TemplatesStandAtTheirSixPositionsAndEndTheirLine) {
+  Translate({ArmOnGround(), Template(1, R"(<@ABAQ/HISTO/TAIL>\n** 6)"),
+             Template(2, R"(<@ABAQ/HISTO/STEP/TAIL>\n** 5\n)"),
+             Template(3, R"(<@ABAQ/HISTO/STEP/HEAD> ** 4\t\"%s\"\n\n)"),
+             Template(4, R"(<@ABAQ/HISTO/HEAD>\n** 3)"), Template(5, R"(<@ABAQ/MODEL/TAIL>\n** 2)"),
+             Template(6, R"(<@ABAQ/MODEL/HEAD>\n** 1)"), Template(7, "<@ABAQ/MODEL/HEAD>")});
+  const std::string rule(26, '*');
+  const std::string title = "**  PELORIN TEMPLATE TEXT  *";
+  const std::string wide(84, '*');
+  EXPECT_THAT(deck, HasLines({wide, rule, title, rule, "** 1", rule, title, rule, "**",
+                              std::string(18, '*')}));
+  EXPECT_THAT(
+      deck,
+      HasLines(
+          {"** 2", "**", wide,
+           "**                               H I S T O R Y   D A T A                           *",
+           wide, "**", rule, title, rule, "** 3", "**"}));
+  EXPECT_THAT(deck, HasLines({Fields({"0.001", "1."}), rule, title, rule, "** 4\t\"%s\"", "",
+                              std::string(19, '*')}));
+  EXPECT_THAT(deck, HasLines({"** 5", "**", "**  Write to binary output database file"}));
+  EXPECT_THAT(Lines(deck.end() - 5, deck.end()),
+              ElementsAre("*END STEP", rule, title, rule, "** 6"));
+}
+
+TEST_F(Step, AnIllegalTemplateIsReportedAndDropped) {
+  Translate({Template(1, "<@ABAQ/MODEL/HEAD> ** kept"), Template(2, "** lost"),
+             Template(3, "<@ABAQ/MODEL/TAIL>")});
+  EXPECT_THAT(
+      log, HasLines({" Sending off   3 templates ...", "",
+                     "WARNING: The 2nd template is illegal for this translator. ",
+                     "         The text must start with keywords:",
+                     "         <@ABAQ/MODEL/HEAD> To put text at begin of model data.",
+                     "         <@ABAQ/MODEL/TAIL> To put text at end of model data.",
+                     "         <@ABAQ/HISTO/HEAD> To put text at begin of history data.",
+                     "         <@ABAQ/HISTO/TAIL> To put text at end of history data.",
+                     "         Skipping illegal templates ...", "*** End sending off model data"}));
+  EXPECT_THAT(deck, Not(Contains(HasSubstr("lost"))));
+
+  Translate({Template(1, "** lost"), Template(2, "<@ABAQ/MODEL/HEAD> ** lost", "GRAPHICS")});
+  EXPECT_THAT(log, HasLines({"WARNING: The 1st template is illegal for this translator. ",
+                             "*** End sending off model data"}));
+  EXPECT_THAT(deck, Not(Contains(HasSubstr("TEMPLATE"))));
+}
+
+}  // namespace
+}  // namespace pks2inp

@@ -1,0 +1,60 @@
+#include "tests/support/translation_test.h"
+
+namespace pks2inp {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+using Driver = TraversalTest;
+
+TEST_F(Driver, AnEmptyModelGetsTheFrameAlone) {
+  Traverse({});
+  EXPECT_THAT(writer.calls,
+              ElementsAre("SetLogStream()", R"(BeginSendOffModelData("", ""))",
+                          R"(SendOffApiVersion("10.0"))", "SendOffSimulationEndTime(1)",
+                          "SendOffSimulationSteps(100)", "QueryWriterKind()", "QuerySpanningTree()",
+                          R"(SendOffModelUnits("", "", "", ""))", "SendOffGravity(false, 0, 0, 0)",
+                          "EndSendOffBodies()", "BeginSendOffJoints()", "QueryMetaFile()",
+                          "EndSendOffModelData()"));
+  EXPECT_THAT(
+      log, ElementsAre(
+               " Sending off 1 API version string [QZVERSION_10.0build60_May 11 2009_20:32:37]"));
+}
+
+TEST_F(Driver, ReadsTheSettingsOfTheCurrentSolver) {
+  Traverse(
+      {R"("SolverMode": {"current_index": 2, "_info_0": {"solver_filename": {"value": "other.xml"}},
+                              "_info_2": {"solver_filename": {"value": "car.inp"}}},
+      "PKS_Filename": {"value": "car.pks"},
+      "DS_Gravity": {"op_gravity": {"value": "Off"}, "jgrav": {"value": -9.81}},
+      "DS_Varnost_Simopts": {"use_init_pos_tzl": {"value": true}, "init_pos_tzl": {"value": "a.tzl"}})",
+       Units("F", "L", "M", "T")});
+  EXPECT_THAT(writer.calls, Contains(R"(BeginSendOffModelData("car.pks", "car.inp"))"));
+  EXPECT_THAT(writer.calls, HasLines({R"(SendOffModelUnits("F", "L", "M", "T"))",
+                                      "SendOffGravity(false, 0, -9.81, 0)"}));
+  EXPECT_THAT(writer.calls,
+              HasLines({R"(SendOffInitialPositionFile("a.tzl"))", "QueryMetaFile()"}));
+}
+
+TEST_F(Driver, DatasetsComeFirstWithTheirTypedMembers) {
+  Traverse({R"("sys": {"$type": "System", "empty": {"$type": "DataSet", "$label": "Empty"}},
+      "opts": {"$type": "SimoptsDS", "n": {"$type": "IntegerData", "value": 5}, "b": {"$type": "BooleanData", "value": true},
+               "t": {"$type": "RealData", "value": 0.1}, "other": {"$type": "Marker"}, "s": {"$type": "StringData"},
+               "o": {"$type": "OptionData", "value": "On"}, "f": {"$type": "FileNameData", "value": "a"}})"});
+  EXPECT_THAT(
+      writer.calls,
+      HasLines(
+          {"SetLogStream()",
+           R"(SendOffDataSet(2, 0, -1, "opts", "opts", ["n", 0, 5, "b", 1, true, "t", 2, 0.1, "s", 3, "", "o", 4, "On", "f", 4, "a"]))",
+           R"(SendOffDataSet(2, 1, -1, "empty", "Empty", []))",
+           R"(BeginSendOffModelData("", ""))"}));
+}
+
+TEST_F(Driver, AGraphicsTemplateIsASolverCommand) {
+  Traverse({Entity("t", "Template", 1, R"("type": "GRAPHICS", "text": "x")")});
+  EXPECT_THAT(writer.calls, Contains(R"(SendOffTemplate(1, 0, "SOLVER_COMMAND", "x"))"));
+}
+
+}  // namespace
+}  // namespace pks2inp
