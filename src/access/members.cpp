@@ -34,6 +34,10 @@ int Members::Int(std::string_view path) const { return ParseInt(Text(path)); }
 
 double Members::Real(std::string_view path) const { return ParseReal(Read(path, "%.15g")); }
 
+std::vector<double> Members::RealList(std::string_view path) const {
+  return SplitRealList(Read(path, "%.15g"));
+}
+
 Point3 Members::Point(std::string_view path, Point3 fallback) const {
   const Members point = Child(path);
   return point ? point.Vector("x", "y", "z") : fallback;

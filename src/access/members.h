@@ -33,6 +33,8 @@ class Members {
   std::string Text(std::string_view path) const;
   int Int(std::string_view path) const;
   double Real(std::string_view path) const;
+  // Reals between commas.
+  std::vector<double> RealList(std::string_view path) const;
   bool Flag(std::string_view path) const { return Text(path) == "true"; }
   Point3 Vector(std::string_view x, std::string_view y, std::string_view z) const {
     return {Real(x), Real(y), Real(z)};

@@ -167,4 +167,9 @@ Samples SampleExpression(std::string_view text, std::string_view variable, const
   return samples;
 }
 
+void WarnNotEvaluated(const Log& log, std::string_view owner) {
+  log.Line();
+  log.Line("WARNING: The expression for ", owner, " is set to ZERO where it cannot be evaluated!");
+}
+
 }  // namespace pks2inp

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "api/log_stream.h"
+
 namespace pks2inp {
 
 enum class ExpressionKind {
@@ -49,5 +51,8 @@ struct Samples {
 // The values of an expression of one variable on a grid, each multiplied by the factor.
 Samples SampleExpression(std::string_view text, std::string_view variable, const SampleGrid& grid,
                          double factor);
+
+// For a caller that has put 0 in the place of a value. The owner is a property or a motion.
+void WarnNotEvaluated(const Log& log, std::string_view owner);
 
 }  // namespace pks2inp

@@ -44,6 +44,11 @@ void MBS_Model::AddFlexBody(Flex_Body body) {
   flexBodyTable.push_back(std::move(body));
 }
 
+void MBS_Model::AddXYCurve(XYCurve curve) {
+  xyCurveById.Add(curve.id, xyCurveTable.size());
+  xyCurveTable.push_back(std::move(curve));
+}
+
 void MBS_Model::FillConnectorHeader(MBS_Connector& header, const EntityTriple& entity,
                                     const ConnectorQuadruple& ids, TreeCode treeDirection) {
   const ConnectorEnd i = ResolveEnd(*this, ids.iMarkerId, ids.body1Id);

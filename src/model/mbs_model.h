@@ -16,6 +16,7 @@ struct MBS_Model {
   void AddMarker(MBS_Marker marker);
   void AddRigidBody(Rigid_Body body);
   void AddFlexBody(Flex_Body body);
+  void AddXYCurve(XYCurve curve);
 
   // Resolves the ids, and marks the two markers as used.
   void FillConnectorHeader(MBS_Connector& header, const EntityTriple& entity,
@@ -98,6 +99,7 @@ struct MBS_Model {
   std::vector<MBS_JointMotion> expressionJointMotionTable;
   std::vector<MBS_JointMotion> curveJointMotionTable;
   std::vector<XYCurve> xyCurveTable;
+  FirstIndex<int> xyCurveById;
 
   // Spring-dampers, bushings and beams.
   std::vector<MBS_SpringDamper> linearTranslationalSpringDamperTable;

@@ -200,6 +200,13 @@ struct XYCurve {
   int id = 0;
   std::vector<double> x;
   std::vector<double> y;  // as many as x
+
+  // x0, y0, x1, y1 ... with every y multiplied by the factor.
+  std::vector<double> Pairs(double factor = 1.0) const {
+    std::vector<double> pairs;
+    for (std::size_t k = 0; k < x.size(); ++k) pairs.insert(pairs.end(), {x[k], y[k] * factor});
+    return pairs;
+  }
 };
 
 }  // namespace pks2inp

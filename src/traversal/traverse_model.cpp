@@ -1,6 +1,7 @@
 #include "traversal/traverse_model.h"
 
 #include "senders/core/bodies.h"
+#include "senders/core/curves.h"
 #include "senders/core/datasets.h"
 #include "senders/core/joints.h"
 #include "senders/core/markers.h"
@@ -74,7 +75,9 @@ void SendMarkersAndBodies(ModelTraversal& t) {
 
 void SendCurvesAndSurfaces(ModelTraversal& t) {
   ForEachObjectOfType(t, "Curve", ClassifyCurve);
-  // PENDING loads: EmitCurve, EmitUserSubSurface
+  ForEachObject(t, t.cartesianCurves, EmitCurve);
+  ForEachObject(t, t.parametricCurves, EmitCurve);
+  ForEachObjectOfType(t, "Surface", EmitUserSubSurface);
 }
 
 void SendDeformables([[maybe_unused]] ModelTraversal& t) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -11,6 +12,18 @@
 #include "model/mbs_model.h"
 
 namespace pks2inp {
+
+// What an operation wants of one property.
+struct CurveUse {
+  std::string_view variable;
+  std::string_view propertyName;  // this and the entity's label are for the warnings
+  std::string_view label;
+  bool requireRange = false;    // else an expression without a range spec is sampled over time
+  bool strictVariable = false;  // refuse a curve of another variable
+  bool negate = false;
+
+  double Sign() const { return negate ? -1.0 : 1.0; }
+};
 
 // Each group of operations has a file of its own.
 class MBS_Writer final : public NullWriter {
@@ -86,7 +99,10 @@ class MBS_Writer final : public NullWriter {
 
   // (keep this line until both neighbours are here)
 
-  // PENDING loads: curve, motion and force operations
+  // curves.cpp
+  void SendOffXYCurve(const EntityTriple&, Reals, Reals, bool) override;
+
+  // PENDING loads: motion and force operations
 
  private:
   // The line that opens a list, such as " Sending off   3 markers ...".
@@ -104,6 +120,15 @@ class MBS_Writer final : public NullWriter {
 
   // Once for an entity, when one of its markers is not found or is on no body of the deck.
   void WarnIfUnattached(const EntityTriple& entity, std::initializer_list<int> markerIds);
+
+  // A property as a constant, as samples or as points. One that cannot be used gets a warning and
+  // is the constant 0.
+  CurveData FillCurveData(const PropertyValueGroup& property, const CurveUse& use) const;
+  CurveData CurveOfExpression(std::string_view text, const CurveUse& use) const;
+  // The position of an XY curve of two points or more; else a warning.
+  std::optional<int> CheckCurve(int curveId) const;
+  // The same for a curve that must also cover the simulated time.
+  std::optional<int> CheckTimeCurve(int curveId) const;
 
   MBS_Model& dataModel;
   DeckSmith& deckWriter;

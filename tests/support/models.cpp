@@ -73,6 +73,13 @@ std::string Joint(std::string_view name, int id, std::string_view type, std::str
   return Entity(name, "Joint", id, And(And(Text("type", type), Between(i, j)), more));
 }
 
+std::string Curve(std::string_view name, int id, std::string_view x, std::string_view y,
+                  std::string_view more) {
+  const std::string table =
+      Concat(R"("eq_type": "CARTESIAN", "dim": "2D", "x": [)", x, R"(], "y": [)", y, ']');
+  return Entity(name, "Curve", id, And(table, more));
+}
+
 std::string ArmOnGround(std::string_view moreOfMi, std::string_view moreOfMj) {
   return And(And(Ground(), Body("arm", 2)),
              And(Marker("mi", 21, "arm", moreOfMi), Marker("mj", 11, "B_Ground", moreOfMj)));

@@ -29,6 +29,10 @@ std::string Between(std::string_view i, std::string_view j);
 std::string Joint(std::string_view name, int id, std::string_view type, std::string_view i,
                   std::string_view j, std::string_view more = "");
 
+// A curve y(x); the two lists are numbers between commas.
+std::string Curve(std::string_view name, int id, std::string_view x, std::string_view y,
+                  std::string_view more = "");
+
 // The ground, the body arm (id 2), and the markers mi (id 21) on the arm and mj (id 11) on the
 // ground. Their nodes: Global_Frame 9000001, arm.cm 9000002, mi 9000003, mj 9000004. The arm takes
 // the elements 7000000 and 7000001.
