@@ -145,10 +145,6 @@ void MBS_Writer::EndSendOffModelData() {
   log.Line();
 }
 
-void MBS_Writer::LogCount(ListPrefix list, std::string_view what) const {
-  if (list.IsFirst()) log.Line(" Sending off ", PadLeft(list.count, 3), ' ', what, " ...");
-}
-
 void MBS_Writer::WarnIfUnattached(const EntityTriple& entity,
                                   std::initializer_list<int> markerIds) {
   std::string problems;

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "api/null_writer.h"
 #include "deck/deck_smith.h"
 #include "model/mbs_model.h"
+#include "writer/warning_writer.h"
 
 namespace pks2inp {
 
@@ -26,7 +26,7 @@ struct CurveUse {
 };
 
 // Each group of operations has a file of its own.
-class MBS_Writer final : public NullWriter {
+class MBS_Writer final : public WarningWriter {
  public:
   MBS_Writer(MBS_Model& dataModel, DeckSmith& deckWriter)
       : dataModel(dataModel), deckWriter(deckWriter) {}
@@ -105,9 +105,6 @@ class MBS_Writer final : public NullWriter {
   // PENDING loads: motion and force operations
 
  private:
-  // The line that opens a list, such as " Sending off   3 markers ...".
-  void LogCount(ListPrefix list, std::string_view what) const;
-
   // Appends a record with its header filled, for a joint or force element between two markers.
   template <class Record>
   Record& AddConnector(std::vector<Record>& table, ListPrefix list, const EntityTriple& entity,
@@ -132,7 +129,6 @@ class MBS_Writer final : public NullWriter {
 
   MBS_Model& dataModel;
   DeckSmith& deckWriter;
-  Log log;
   std::string outputFilePath;
   bool illegalTemplateSeen = false;
   double simEndTime = 1.0;
