@@ -3,12 +3,9 @@
 #include "base/first_index.h"
 
 namespace pks2inp {
+namespace {
 
-void WriteLinearBlock(DeckFile& deck, std::string_view keyword, int component, double value) {
-  deck.Line(keyword, ", COMPONENT=", component);
-  deck.Line(value, ',');
-}
-
+// A line for each sample or point, the force first.
 void WriteTableBlock(DeckFile& deck, std::string_view keyword, int component,
                      const CurveData& curve, double pointSign) {
   deck.Line(keyword, ", COMPONENT=", component, ", NONLINEAR");
@@ -17,6 +14,26 @@ void WriteTableBlock(DeckFile& deck, std::string_view keyword, int component,
     for (int k = 0; k < Count(values); ++k) deck.Data(values[k], curve.start + k * curve.step);
   } else {
     for (int k = 0; k + 1 < Count(values); k += 2) deck.Data(pointSign * values[k + 1], values[k]);
+  }
+}
+
+}  // namespace
+
+void WriteLinearBlock(DeckFile& deck, std::string_view keyword, int component, double value) {
+  deck.Line(keyword, ", COMPONENT=", component);
+  deck.Line(value, ',');
+}
+
+void WriteUnlessZero(DeckFile& deck, std::string_view keyword, int component, double value) {
+  if (value != 0.0) WriteLinearBlock(deck, keyword, component, value);
+}
+
+void WriteCurveBlock(DeckFile& deck, std::string_view keyword, int component,
+                     const CurveData& curve, double linearValue, double pointSign) {
+  if (IsConstant(curve)) {
+    WriteUnlessZero(deck, keyword, component, IsEffective(curve) ? curve.constant : linearValue);
+  } else {
+    WriteTableBlock(deck, keyword, component, curve, pointSign);
   }
 }
 

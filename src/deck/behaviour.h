@@ -12,11 +12,30 @@ inline constexpr std::string_view kElasticity = "*CONNECTOR ELASTICITY";
 inline constexpr std::string_view kDamping = "*CONNECTOR DAMPING";
 inline constexpr std::string_view kReference = "*CONNECTOR CONSTITUTIVE REFERENCE";
 
+inline bool IsConstant(const CurveData& curve) { return curve.kind == CurveKind::Constant; }
+// A table or a positive constant. Any other curve leaves its property to the linear value.
+inline bool IsEffective(const CurveData& curve) {
+  return !IsConstant(curve) || curve.constant > 0.0;
+}
+
 // keyword is kElasticity or kDamping; component counts from 1.
 void WriteLinearBlock(DeckFile& deck, std::string_view keyword, int component, double value);
-// A line for each sample or point of the curve, the force first. pointSign multiplies the forces
-// of a curve of points, and leaves samples as they are.
-void WriteTableBlock(DeckFile& deck, std::string_view keyword, int component,
-                     const CurveData& curve, double pointSign = 1.0);
+void WriteUnlessZero(DeckFile& deck, std::string_view keyword, int component, double value);
+
+// The block of an effective curve, else that of the linear value unless this is zero. pointSign
+// multiplies the forces of a curve of points, and leaves samples and constants as they are.
+void WriteCurveBlock(DeckFile& deck, std::string_view keyword, int component,
+                     const CurveData& curve, double linearValue = 0.0, double pointSign = 1.0);
+
+// The host's spring curves give the restoring force, whose sign the deck has the other way round.
+inline void WriteElasticity(DeckFile& deck, int component, const CurveData& curve,
+                            double linearValue = 0.0) {
+  WriteCurveBlock(deck, kElasticity, component, curve, linearValue, -1.0);
+}
+
+inline void WriteDamping(DeckFile& deck, int component, const CurveData& curve,
+                         double linearValue = 0.0) {
+  WriteCurveBlock(deck, kDamping, component, curve, linearValue);
+}
 
 }  // namespace pks2inp

@@ -98,11 +98,12 @@ void DeckSmith::WriteModelData() {
   // PENDING flex: WriteSubstructures, WriteFeaBodies
   WriteBallAndFixedJoints();
   WriteJointConnectors();
-  // PENDING springs: WriteTranslationalSpringDampers, WriteTorsionalSprings
+  WriteTranslationalSpringDampers();
+  WriteTorsionalSprings();
   //
   // PENDING loads: WriteLineForceElements
   //
-  // PENDING springs: WriteBushingForceElements
+  WriteBushingForceElements();
   //
   // PENDING outputs: WriteBeamForceElements
   //

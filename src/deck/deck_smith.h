@@ -85,7 +85,14 @@ class DeckSmith {
   void WriteJointBehaviour(std::string_view set, const MBS_Connector& joint);
   void WriteJointTorsionSpring(int index, double& referenceSum, double& stiffnessSum);
 
-  // PENDING springs: the spring-damper and bushing sections
+  // spring_dampers.cpp and bushings.cpp. Begin... writes a connector up to its behaviour's blocks.
+  void WriteTranslationalSpringDampers();
+  void BeginCoilSpring(std::string_view set, const MBS_Connector& spring);
+  void WriteTorsionalSprings();
+  void BeginTorsionSpring(std::string_view set, std::string_view orientationPrefix,
+                          std::string_view connection, const MBS_Connector& spring);
+  void WriteBushingForceElements();
+  void BeginBushing(std::string_view set, const MBS_Connector& bushing);
 
   // step.cpp
   void WriteStep();

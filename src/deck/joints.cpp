@@ -49,14 +49,6 @@ JointAxes CrossedOpposed(const Orientation& j, const Orientation& i) {
   return {{j.zAxis, normal}, Axes{j.zAxis, -normal}};
 }
 
-void WriteCurveOfJoint(DeckFile& deck, std::string_view keyword, const CurveData& curve) {
-  if (curve.kind != CurveKind::Constant) {
-    WriteTableBlock(deck, keyword, kHingeComponent, curve);
-  } else if (curve.constant > 0.0) {
-    WriteLinearBlock(deck, keyword, kHingeComponent, curve.constant);
-  }
-}
-
 }  // namespace
 
 struct DeckSmith::JointSection {
@@ -161,14 +153,13 @@ void DeckSmith::WriteJointTorsionSpring(int index, double& referenceSum, double&
   const int linearCount = Count(model->linearRotationalSpringDamperTable);
   if (index >= linearCount) {
     const MBS_SpringDamper& spring = model->curveRotationalSpringDamperTable[index - linearCount];
-    WriteCurveOfJoint(deckFile, kElasticity, spring.stiffnessCurve);
-    WriteCurveOfJoint(deckFile, kDamping, spring.dampingCurve);
+    WriteCurveBlock(deckFile, kElasticity, kHingeComponent, spring.stiffnessCurve);
+    WriteCurveBlock(deckFile, kDamping, kHingeComponent, spring.dampingCurve);
     return;
   }
   const MBS_SpringDamper& spring = model->linearRotationalSpringDamperTable[index];
-  if (spring.stiffness != 0.0)
-    WriteLinearBlock(deckFile, kElasticity, kHingeComponent, spring.stiffness);
-  if (spring.damping != 0.0) WriteLinearBlock(deckFile, kDamping, kHingeComponent, spring.damping);
+  WriteUnlessZero(deckFile, kElasticity, kHingeComponent, spring.stiffness);
+  WriteUnlessZero(deckFile, kDamping, kHingeComponent, spring.damping);
   referenceSum += spring.freeLength * spring.stiffness - spring.preload;
   stiffnessSum += spring.stiffness;
 }

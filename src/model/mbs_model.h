@@ -107,7 +107,7 @@ struct MBS_Model {
   std::vector<MBS_SpringDamper> linearRotationalSpringDamperTable;
   std::vector<MBS_SpringDamper> curveRotationalSpringDamperTable;
   std::vector<MBS_Bushing> linearBushingTable;
-  std::vector<MBS_Bushing> curveBushingTable;
+  std::vector<MBS_CurveBushing> curveBushingTable;
   std::vector<MBS_Beam> beamTable;
 
   // Forces. One that acts between two bodies is a pair of records, the second with the id negated.

@@ -111,17 +111,20 @@ struct MBS_SpringDamper : MBS_Connector {
   CurveData dampingCurve;
 };
 
-// A linear one uses the numbers, a general one the curves.
+// The directions are x, y, z, tx, ty, tz.
 struct MBS_Bushing : MBS_Connector {
+  std::array<LinearBushingDirection, 6> directions;
+};
+
+// A general bushing. It is a record of its own because the curves make it five times as large.
+struct MBS_CurveBushing : MBS_Connector {
   struct Direction {
-    double stiffness = 0.0;
-    double damping = 0.0;
-    double preload = 0.0;
     CurveData springCurve;
     CurveData dampingCurve;
+    double preload = 0.0;
   };
 
-  std::array<Direction, 6> directions;  // x, y, z, tx, ty, tz
+  std::array<Direction, 6> directions;
 };
 
 // None: no operation filled the record.

@@ -8,6 +8,7 @@
 #include "senders/core/conventions.h"
 #include "senders/core/forces.h"
 #include "senders/core/joints.h"
+#include "senders/core/spring_dampers.h"
 
 namespace pks2inp {
 namespace {
@@ -29,21 +30,6 @@ void ListByLinearity(ModelTraversal& traversal, pksIObject& element, bool anyLin
   if (traversal.isNonNativeSolverMode ? anyLinear : allLinear) AppendHandleCopy(linear, element);
   if (!allLinear) AppendHandleCopy(general, element);
 }
-
-struct SpringFamily {
-  std::string_view type;
-  std::string_view stiffness;
-  std::string_view damping;
-  ListOfTraversal linear;
-  ListOfTraversal general;
-  ListOfTraversal user;
-};
-
-constexpr SpringFamily kSpringFamilies[] = {
-    {"CoilSpring", "k", "c", &T::linearCoilSprings, &T::generalCoilSprings, &T::userCoilSprings},
-    {"TorsionSpring", "kt", "ct", &T::linearTorsionSprings, &T::generalTorsionSprings,
-     &T::userTorsionSprings},
-};
 
 // A bushing inside a joint counts unless the joint says that it is no bushing.
 bool StandsForItself(pksIObject& bushing) {
@@ -137,15 +123,13 @@ void ClassifyJoint(ModelTraversal& traversal, int /*index*/, int /*count*/, pksI
 void ClassifySpringDamper(ModelTraversal& traversal, int /*index*/, int /*count*/,
                           pksIObject& spring) {
   const Members m(spring);
-  const std::string type = m.Text("type");
-  for (const SpringFamily& family : kSpringFamilies) {
-    if (family.type != type) continue;
-    if (m.Flag("user")) return AppendHandleCopy(traversal.*family.user, spring);
-    const bool stiffLin = IsLinearProperty(m, family.stiffness);
-    const bool dampLin = IsLinearProperty(m, family.damping);
-    ListByLinearity(traversal, spring, stiffLin || dampLin, stiffLin && dampLin,
-                    traversal.*family.linear, traversal.*family.general);
-  }
+  const SpringFamily* family = FindSpringFamily(m.Text("type"));
+  if (!family) return;
+  if (m.Flag("user")) return AppendHandleCopy(traversal.*family->user, spring);
+  const bool stiffLin = IsLinearProperty(m, family->law.stiffness);
+  const bool dampLin = IsLinearProperty(m, family->law.damping);
+  ListByLinearity(traversal, spring, stiffLin || dampLin, stiffLin && dampLin,
+                  traversal.*family->linear, traversal.*family->general);
 }
 
 void ClassifyBeam(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& beam) {

@@ -1,10 +1,12 @@
 #include "traversal/traverse_model.h"
 
 #include "senders/core/bodies.h"
+#include "senders/core/bushings.h"
 #include "senders/core/curves.h"
 #include "senders/core/datasets.h"
 #include "senders/core/joints.h"
 #include "senders/core/markers.h"
+#include "senders/core/spring_dampers.h"
 #include "senders/peripheral/templates.h"
 #include "text/text.h"
 #include "traversal/classifiers.h"
@@ -124,7 +126,12 @@ void SendFurtherElements([[maybe_unused]] ModelTraversal& t) {
 
 void SendSpringDampers(ModelTraversal& t) {
   ForEachObjectOfType(t, "SpringDamper", ClassifySpringDamper);
-  // PENDING springs: EmitSpringDamper
+  ForEachObject(t, t.linearCoilSprings, EmitSpringDamper, SpringForm::Linear);
+  ForEachObject(t, t.linearTorsionSprings, EmitSpringDamper, SpringForm::Linear);
+  ForEachObject(t, t.generalCoilSprings, EmitSpringDamper, SpringForm::General);
+  ForEachObject(t, t.generalTorsionSprings, EmitSpringDamper, SpringForm::General);
+  ForEachObject(t, t.userCoilSprings, EmitSpringDamper, SpringForm::User);
+  ForEachObject(t, t.userTorsionSprings, EmitSpringDamper, SpringForm::User);
 }
 
 void SendBeams(ModelTraversal& t) {
@@ -134,7 +141,8 @@ void SendBeams(ModelTraversal& t) {
 
 void SendBushings(ModelTraversal& t) {
   ForEachObjectOfType(t, "Bush", ClassifyBush);
-  // PENDING springs: EmitLinearBushing, EmitGeneralBushing
+  ForEachObject(t, t.linearBushings, EmitLinearBushing);
+  ForEachObject(t, t.generalBushings, EmitGeneralBushing);
 }
 
 void SendForces(ModelTraversal& t) {

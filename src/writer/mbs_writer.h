@@ -95,9 +95,25 @@ class MBS_Writer final : public WarningWriter {
   void SendOffThreeJointCoupler(ListPrefix, const EntityTriple&, const std::array<CoupledJoint, 3>&,
                                 double, double) override;
 
-  // PENDING springs: spring-damper and bushing operations
-
-  // (keep this line until both neighbours are here)
+  // spring_dampers.cpp
+  void SendOffLinearTranslationalSpringDamper(ListPrefix, const EntityTriple&,
+                                              const ConnectorQuadruple&,
+                                              const LinearSpringDamper&) override;
+  void SendOffLinearRotationalSpringDamper(ListPrefix, const EntityTriple&,
+                                           const ConnectorQuadruple&,
+                                           const LinearSpringDamper&) override;
+  void SendOffGeneralTranslationalSpringDamper(ListPrefix, const EntityTriple&,
+                                               const ConnectorQuadruple&, double, double,
+                                               const PropertyValueGroup&,
+                                               const PropertyValueGroup&) override;
+  void SendOffGeneralRotationalSpringDamper(ListPrefix, const EntityTriple&,
+                                            const ConnectorQuadruple&, double,
+                                            const PropertyValueGroup&,
+                                            const PropertyValueGroup&) override;
+  void SendOffLinearBushing(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                            const std::array<LinearBushingDirection, 6>&) override;
+  void SendOffGeneralBushing(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                             const std::array<GeneralBushingDirection, 6>&) override;
 
   // curves.cpp
   void SendOffXYCurve(const EntityTriple&, Reals, Reals, bool) override;

@@ -3,24 +3,48 @@
 #include <array>
 
 #include "senders/core/conventions.h"
+#include "senders/core/force_laws.h"
 
 namespace pks2inp {
 namespace {
 
-// The members of one direction.
-struct Direction {
-  std::string_view stiffness;
-  std::string_view damping;
-};
+constexpr std::array<ForceLaw, 6> kDirections = {{
+    {"kx", "cx", "fx", false, 'X', 3},
+    {"ky", "cy", "fy", false, 'Y', 3},
+    {"kz", "cz", "fz", false, 'Z', 3},
+    {"ktx", "ctx", "tx", true, 'X', 2},
+    {"kty", "cty", "ty", true, 'Y', 2},
+    {"ktz", "ctz", "tz", true, 'Z', 2},
+}};
 
-constexpr std::array<Direction, 6> kDirections = {
-    {{"kx", "cx"}, {"ky", "cy"}, {"kz", "cz"}, {"ktx", "ctx"}, {"kty", "cty"}, {"ktz", "ctz"}}};
+LinearBushingDirection ReadLinearDirection(const Members& m, const ForceLaw& law) {
+  return {ReadLinearShare(m, law.stiffness), ReadLinearShare(m, law.damping), m.Real(law.preload)};
+}
+
+// Without the preload: only the linear form carries that.
+GeneralBushingDirection ReadGeneralDirection(const Members& m, const ForceLaw& law) {
+  return {ReadGeneralShare(m, law.stiffness), ReadGeneralShare(m, law.damping)};
+}
+
+template <class Direction>
+std::array<Direction, 6> ReadDirections(const Members& m,
+                                        Direction (*read)(const Members&, const ForceLaw&)) {
+  std::array<Direction, 6> directions;
+  for (int k = 0; k < Count(directions); ++k) directions[k] = read(m, kDirections[k]);
+  return directions;
+}
+
+void EmitNativeBushing(Model_API& writer, const Members& m) {
+  const auto [fx, fy, fz, tx, ty, tz] = ReadDirections(m, BuildForceExpression);
+  writer.SendOffActionReactionGeneralForceTorque(ReadEntity(m), m.Int("i.id"), m.Int("jfloat.id"),
+                                                 m.Int("j.id"), {fx, fy, fz}, {tx, ty, tz});
+}
 
 }  // namespace
 
 int CountLinearProperties(const Members& bushing) {
   int count = 0;
-  for (const Direction& direction : kDirections) {
+  for (const ForceLaw& direction : kDirections) {
     count += IsLinearProperty(bushing, direction.stiffness) ? 1 : 0;
     count += IsLinearProperty(bushing, direction.damping) ? 1 : 0;
   }
@@ -29,6 +53,19 @@ int CountLinearProperties(const Members& bushing) {
 
 bool IsLinearBushing(const Members& bushing) {
   return CountLinearProperties(bushing) == kBushingProperties;
+}
+
+void EmitLinearBushing(ModelTraversal& traversal, int index, int count, pksIObject& bushing) {
+  const Members m(bushing);
+  traversal.modelWriter.SendOffLinearBushing({count, index}, ReadEntity(m), ReadConnector(m),
+                                             ReadDirections(m, ReadLinearDirection));
+}
+
+void EmitGeneralBushing(ModelTraversal& traversal, int index, int count, pksIObject& bushing) {
+  const Members m(bushing);
+  if (!traversal.isNonNativeSolverMode) return EmitNativeBushing(traversal.modelWriter, m);
+  traversal.modelWriter.SendOffGeneralBushing({count, index}, ReadEntity(m), ReadConnector(m),
+                                              ReadDirections(m, ReadGeneralDirection));
 }
 
 }  // namespace pks2inp

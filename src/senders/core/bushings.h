@@ -10,4 +10,7 @@ inline constexpr int kBushingProperties = 12;
 int CountLinearProperties(const Members& bushing);
 bool IsLinearBushing(const Members& bushing);
 
+void EmitLinearBushing(ModelTraversal& traversal, int index, int count, pksIObject& bushing);
+void EmitGeneralBushing(ModelTraversal& traversal, int index, int count, pksIObject& bushing);
+
 }  // namespace pks2inp

@@ -1,0 +1,232 @@
+// The spring-dampers, as connector elements from marker J to marker I. The two sections differ on
+// purpose in their comments, signs, separators and trailing commas.
+
+#include "deck/behaviour.h"
+#include "deck/deck_smith.h"
+#include "deck/linear_twins.h"
+
+namespace pks2inp {
+namespace {
+
+constexpr int kAxialComponent = 1;
+constexpr int kTorsionComponent = 5;
+
+constexpr std::string_view kAlreadyWritten = "** ** ** ALREADY WRITTEN AS WITH CURVE ** ** **";
+
+bool ExertsForce(const MBS_SpringDamper& linear) {
+  return linear.stiffness > 0.0 || linear.damping > 0.0;
+}
+
+// --- The comments that open each record ---
+
+struct BodyTitles {
+  std::string_view i;
+  std::string_view j;
+};
+
+BodyTitles TitlesOf(const MBS_Model& model, const MBS_Connector& c) {
+  const auto title = [&model](int index, bool flexible) -> std::string_view {
+    if (flexible) return model.flexBodyTable[index].title;
+    if (model.rigidBodyTable.empty()) return {};  // not even a ground
+    return model.rigidBodyTable[index].title;
+  };
+  return {title(c.bodyI, c.bodyIFlexible), title(c.bodyJ, c.bodyJFlexible)};
+}
+
+void DescribeCurveCoil(DeckFile& deck, const MBS_Model& model, const MBS_Connector& c) {
+  const BodyTitles bodies = TitlesOf(model, c);
+  const MBS_Marker& i = model.markerTable[c.markerI];
+  const MBS_Marker& j = model.markerTable[c.markerJ];
+  deck.Line("**ENTITY INFO");
+  deck.Line("**SPRING DAMPER TRANSLATIONAL (COIL) WITH CURVE");
+  deck.Line("**   Label / VarName / ID: ", c.label, " / ", c.name, " / ", c.id);
+  deck.Line("**  CONNECTION");
+  deck.Line("**   Body1 ID / Label: ", c.bodyI, " / ", bodies.i);
+  deck.Line("**   Body2 ID / Label: ", c.bodyJ, " / ", bodies.j);
+  deck.Line("**   Point1 ID / Label: ", i.id, " / ", i.label);
+  deck.Line("**   Point2 ID / Label: ", j.id, " / ", j.label);
+  deck.Line("**END OF ENTITY INFO");
+}
+
+void DescribeLinearCoil(DeckFile& deck, const MBS_Model& model, const MBS_Connector& c) {
+  const BodyTitles bodies = TitlesOf(model, c);
+  deck.Line("**ENTITY INFO");
+  deck.Line("**SPRING DAMPER TRANSLATIONAL (COIL)");
+  deck.Line("**                 Label : ", c.label);
+  deck.Line("**               VarName : ", c.name);
+  deck.Line("**                    ID : ", c.id);
+  deck.Line("**               Body1LB : ", c.bodyI, ':', bodies.i);
+  deck.Line("**               Body2LB : ", c.bodyJ, ':', bodies.j);
+  deck.Line("**END OF ENTITY INFO");
+}
+
+void DescribeTorsion(DeckFile& deck, const MBS_Model& model, const MBS_Connector& c,
+                     std::string_view kind, std::string_view shownName) {
+  const BodyTitles bodies = TitlesOf(model, c);
+  deck.Line("**ENTITY INFO");
+  deck.Line("**SPRING DAMPER ", kind);
+  deck.Line("**                 Label : ", c.label);
+  deck.Line("**           VarName (ID): ", shownName, '(', c.id, ')');
+  deck.Line("**           Body1LB (ID): \"", bodies.i, "\"(", c.bodyI, ')');
+  deck.Line("**           Body2LB (ID): \"", bodies.j, "\"(", c.bodyJ, ')');
+  deck.Line("**END OF ENTITY INFO");
+}
+
+// --- Coil springs ---
+
+// The length at which the spring exerts no force.
+void WriteReferenceLength(DeckFile& deck, const MBS_SpringDamper& spring, double stiffness) {
+  deck.Line(kReference);
+  deck.Line(stiffness > 0.0 ? spring.freeLength - spring.preload / stiffness : spring.freeLength,
+            ',');
+}
+
+void WriteLinearCoil(DeckFile& deck, const MBS_SpringDamper& spring) {
+  WriteUnlessZero(deck, kElasticity, kAxialComponent, spring.stiffness);
+  WriteUnlessZero(deck, kDamping, kAxialComponent, spring.damping);
+  WriteReferenceLength(deck, spring, spring.stiffness);
+}
+
+void WriteCurveCoil(DeckFile& deck, const MBS_SpringDamper& spring, const MBS_SpringDamper* twin) {
+  const MBS_SpringDamper none;
+  const MBS_SpringDamper& linear = twin ? *twin : none;
+  const CurveData& stiffness = spring.stiffnessCurve;
+  WriteElasticity(deck, kAxialComponent, stiffness, linear.stiffness);
+  if (!IsEffective(stiffness)) {
+    WriteReferenceLength(deck, linear, linear.stiffness);
+  } else if (stiffness.kind == CurveKind::Constant) {
+    WriteReferenceLength(deck, spring, stiffness.constant);
+  } else if (stiffness.kind == CurveKind::Points) {
+    deck.Line(kReference);
+    deck.Line(0.0, ',');
+  }
+  WriteDamping(deck, kAxialComponent, spring.dampingCurve, linear.damping);
+}
+
+// --- Torsion springs ---
+
+// The preload is added here, where a coil spring's is subtracted.
+double PreloadedAngle(const MBS_SpringDamper& spring) {
+  return spring.freeLength + spring.preload / spring.stiffness;
+}
+
+void WriteReferenceAngle(DeckFile& deck, double radians, std::string_view gap = "") {
+  deck.Line(kReference);
+  deck.Line(" , , , ,", gap, radians * DegreesPerRadian, ',');
+}
+
+void WriteLinearTorsion(DeckFile& deck, const MBS_SpringDamper& spring) {
+  if (spring.stiffness > 0.0) {
+    WriteLinearBlock(deck, kElasticity, kTorsionComponent, spring.stiffness);
+  }
+  if (spring.damping > 0.0) WriteLinearBlock(deck, kDamping, kTorsionComponent, spring.damping);
+  if (spring.preload == 0.0 && spring.freeLength == 0.0) return;
+  WriteReferenceAngle(deck, spring.stiffness != 0.0 ? PreloadedAngle(spring) : spring.freeLength,
+                      " ");
+}
+
+// A constant curve leaves its property to the twin, whatever its own value.
+void WriteCurveTorsion(DeckFile& deck, const MBS_SpringDamper& spring,
+                       const MBS_SpringDamper* twin) {
+  if (!IsConstant(spring.stiffnessCurve)) {
+    WriteElasticity(deck, kTorsionComponent, spring.stiffnessCurve);
+    if (spring.stiffnessCurve.kind == CurveKind::Points) WriteReferenceAngle(deck, 0.0);
+  } else if (twin && twin->stiffness > 0.0) {
+    WriteLinearBlock(deck, kElasticity, kTorsionComponent, twin->stiffness);
+    WriteReferenceAngle(deck, PreloadedAngle(*twin));
+  } else {
+    WriteReferenceAngle(deck, twin ? twin->freeLength : 0.0);
+  }
+  if (!IsConstant(spring.dampingCurve)) {
+    WriteDamping(deck, kTorsionComponent, spring.dampingCurve);
+  } else if (twin) {
+    WriteLinearBlock(deck, kDamping, kTorsionComponent, twin->damping);  // a zero too
+  }
+}
+
+}  // namespace
+
+void DeckSmith::WriteTranslationalSpringDampers() {
+  const std::vector<MBS_SpringDamper>& curves = model->curveTranslationalSpringDamperTable;
+  const std::vector<MBS_SpringDamper>& linears = model->linearTranslationalSpringDamperTable;
+  if (curves.empty() && linears.empty()) return;
+  deckFile.Banner("**  TRANSLATIONAL SPRING-DAMPER  *");
+
+  LinearTwins twins(linears);
+  for (int k = 0; k < Count(curves); ++k) {
+    const MBS_SpringDamper& spring = curves[k];
+    DescribeCurveCoil(deckFile, *model, spring);
+    if (!IsEffective(spring.stiffnessCurve) && !IsEffective(spring.dampingCurve)) continue;
+    BeginCoilSpring(Concat("CURVE_TSPDP/", k + 1), spring);
+    WriteCurveCoil(deckFile, spring, twins.TakeOver(spring.name));
+    if (k + 1 < Count(curves)) deckFile.Separator();
+  }
+  for (int k = 0; k < Count(linears); ++k) {
+    const MBS_SpringDamper& spring = linears[k];
+    DescribeLinearCoil(deckFile, *model, spring);
+    if (!ExertsForce(spring)) continue;
+    if (twins.IsTakenOver(k)) {
+      deckFile.Line(kAlreadyWritten);
+      continue;
+    }
+    BeginCoilSpring(Concat("LINEAR_TSPDP/", k + 1), spring);
+    WriteLinearCoil(deckFile, spring);
+    if (k + 1 < Count(linears) || !curves.empty()) deckFile.Separator();
+  }
+}
+
+void DeckSmith::BeginCoilSpring(std::string_view set, const MBS_Connector& spring) {
+  RegisterConnector(spring, WriteConnectorElement(set, spring));
+  WriteConnectorSection(set, true);
+  deckFile.Line(" AXIAL,");
+  BeginBehaviour(set);
+}
+
+void DeckSmith::WriteTorsionalSprings() {
+  const std::vector<MBS_SpringDamper>& curves = model->curveRotationalSpringDamperTable;
+  const std::vector<MBS_SpringDamper>& linears = model->linearRotationalSpringDamperTable;
+  if (curves.empty() && linears.empty()) return;
+  deckFile.Banner("**  TORSIONAL SPRING CONNECTORS                 *");
+
+  LinearTwins twins(linears);
+  for (int k = 0; k < Count(curves); ++k) {
+    const MBS_SpringDamper& spring = curves[k];
+    DescribeTorsion(deckFile, *model, spring, "TORSIONAL (WITH CURVE)", '"' + spring.name + '"');
+    if (IsConstant(spring.stiffnessCurve) && IsConstant(spring.dampingCurve)) continue;
+    BeginTorsionSpring(Concat("CURVE_RSPDP/", k + 1), Concat("TORS_SPR_CRV/", k + 1), " EULER,",
+                       spring);
+    WriteCurveTorsion(deckFile, spring, twins.TakeOver(spring.name));
+    if (k + 1 < Count(curves)) deckFile.Separator();
+  }
+  for (int k = 0; k < Count(linears); ++k) {
+    const MBS_SpringDamper& spring = linears[k];
+    DescribeTorsion(deckFile, *model, spring, "TORSION", spring.name + ' ');
+    if (!ExertsForce(spring)) continue;
+    if (twins.IsTakenOver(k)) {
+      deckFile.Line(kAlreadyWritten);
+      continue;
+    }
+    const std::string set = Concat("TORS_SPR/", k + 1);
+    BeginTorsionSpring(set, set, " EULER", spring);
+    WriteLinearTorsion(deckFile, spring);
+    if (k + 1 < Count(linears)) deckFile.Separator();
+  }
+}
+
+// Not registered, on purpose: a force request finds no torsion spring.
+void DeckSmith::BeginTorsionSpring(std::string_view set, std::string_view orientationPrefix,
+                                   std::string_view connection, const MBS_Connector& spring) {
+  const std::string nameJ = EndName(orientationPrefix, spring.markerJ);
+  const std::string nameI = EndName(orientationPrefix, spring.markerI);
+  const Orientation& j = Marker(spring.markerJ).orientation;
+  const Orientation& i = Marker(spring.markerI).orientation;
+  WriteConnectorElement(set, spring);
+  WriteOrientation(nameJ, j.zAxis, j.yAxis);
+  WriteOrientation(nameI, i.zAxis, i.yAxis);
+  WriteConnectorSection(set, true);
+  deckFile.Line(connection);
+  deckFile.Line(Quoted(nameJ), ", ", Quoted(nameI));
+  BeginBehaviour(set);
+}
+
+}  // namespace pks2inp

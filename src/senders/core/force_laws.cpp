@@ -1,0 +1,91 @@
+#include "senders/core/force_laws.h"
+
+#include <optional>
+
+#include "senders/core/conventions.h"
+#include "text/text.h"
+
+namespace pks2inp {
+namespace {
+
+struct Spline {
+  std::string_view interpolation;
+  std::string_view inStiffness;
+  std::string_view inDamping;
+};
+
+constexpr Spline kSplines[] = {
+    {"AKIMA", "AKISPL( ", " AKISPL( "},
+    {"CUBIC", "CUBSPL( ", " CUBSPL( "},
+    {"LINEAR", "LINSPL( ", " LINSPL( "},
+    {"QUINTIC", "QUISPL( ", "QUISPL( "},  // the one without a leading blank
+};
+
+// Nothing when the curve is missing.
+std::optional<std::string> CurveCall(const Members& property, std::string_view Spline::*opening) {
+  const Members curve = property.Child("crv");
+  if (!curve) return std::nullopt;
+  const auto* spline =
+      std::ranges::find(kSplines, property.Text("int_type"), &Spline::interpolation);
+  return Concat(spline == std::end(kSplines) ? "" : spline->*opening, property.Text("indep_var"),
+                ", 0, ", curve.Text("id"), " )");
+}
+
+// A measure between the two markers, such as "DX(11, 12, 12)".
+std::string Measure(const Members& m, char quantity, char direction, int jMarkerCount) {
+  const std::string jMarker = m.Text("j.id");
+  std::string call = Concat(quantity, direction, '(', m.Text("i.id"));
+  for (int k = 0; k < jMarkerCount; ++k) call += Concat(", ", jMarker);
+  return call + ')';
+}
+
+std::string LinearStiffness(const Members& m, const ForceLaw& law, std::string_view coefficient) {
+  const bool hasFreeLength = !law.freeLength.empty();
+  const std::string deflection =
+      Measure(m, law.rotational ? 'A' : 'D', law.direction == 'R' ? 'M' : law.direction,
+              law.rotational || hasFreeLength ? 1 : 2);
+  const std::string closing = hasFreeLength ? Concat('-', m.Text(law.freeLength), ")+") : ") +";
+  return Concat("-(", coefficient, ")*(", deflection, closing, " (", m.Text(law.preload), ')');
+}
+
+// Nothing when the curve is missing.
+std::optional<std::string> StiffnessPart(const Members& m, const ForceLaw& law) {
+  const Members property = m.Child(law.stiffness);
+  const std::string type = property.Text("type");
+  if (type == "LIN") return LinearStiffness(m, law, property.Text("lin"));
+  if (type == "EXPR") return property.Text("expr");
+  if (type == "CRV") return CurveCall(property, &Spline::inStiffness);
+  return "";
+}
+
+std::string DampingPart(const Members& m, const ForceLaw& law) {
+  const Members property = m.Child(law.damping);
+  const std::string type = property.Text("type");
+  if (type == "LIN") {
+    return Concat(" - (", property.Text("lin"), ")*",
+                  Measure(m, law.rotational ? 'W' : 'V', law.direction, law.velocityMarkerCount));
+  }
+  // Without brackets on purpose: the minus applies to the first term alone.
+  if (type == "EXPR") return " -" + property.Text("expr");
+  if (type != "CRV") return "";
+  const std::optional<std::string> call = CurveCall(property, &Spline::inDamping);
+  return call ? " -" + *call : "";
+}
+
+}  // namespace
+
+double ReadLinearShare(const Members& m, std::string_view property) {
+  return IsLinearProperty(m, property) ? m.Real(Concat(property, ".lin")) : 0.0;
+}
+
+PropertyValueGroup ReadGeneralShare(const Members& m, std::string_view property) {
+  if (IsLinearProperty(m, property)) return {.isExpression = true, .expression = "0"};
+  return ReadPropertyValue(m, property);
+}
+
+PropertyValueGroup BuildForceExpression(const Members& m, const ForceLaw& law) {
+  const std::optional<std::string> stiffness = StiffnessPart(m, law);
+  return {.isExpression = true, .expression = stiffness ? *stiffness + DampingPart(m, law) : ""};
+}
+
+}  // namespace pks2inp

@@ -1,0 +1,84 @@
+#include "senders/core/spring_dampers.h"
+
+#include <algorithm>
+
+#include "senders/core/conventions.h"
+
+namespace pks2inp {
+namespace {
+
+using T = ModelTraversal;
+using Api = Model_API;
+
+constexpr ForceLaw kCoilLaw = {"k", "c", "f", false, 'R', 1, "len"};
+constexpr ForceLaw kTorsionLaw = {"kt", "ct", "t", true, 'Z', 2, "ang"};
+
+constexpr SpringFamily kSpringFamilies[] = {
+    {"CoilSpring", kCoilLaw, &T::linearCoilSprings, &T::generalCoilSprings, &T::userCoilSprings},
+    {"TorsionSpring", kTorsionLaw, &T::linearTorsionSprings, &T::generalTorsionSprings,
+     &T::userTorsionSprings},
+};
+
+void EmitUser(Model_API& writer, ListPrefix list, const Members& m, const ForceLaw& law) {
+  const auto operation = law.rotational ? &Api::SendOffUserSubRotationalSpringDamper
+                                        : &Api::SendOffUserSubTranslationalSpringDamper;
+  (writer.*operation)(list, ReadEntity(m), ReadConnector(m), ReadUserSubroutine(m, ""));
+}
+
+void EmitLinear(Model_API& writer, ListPrefix list, const Members& m, const ForceLaw& law) {
+  LinearSpringDamper spring{.stiffness = ReadLinearShare(m, law.stiffness),
+                            .damping = ReadLinearShare(m, law.damping)};
+  if (IsLinearProperty(m, law.stiffness)) {
+    spring.freeLength = m.Real(law.freeLength);
+    spring.preload = m.Real(law.preload);
+  }
+  const auto operation = law.rotational ? &Api::SendOffLinearRotationalSpringDamper
+                                        : &Api::SendOffLinearTranslationalSpringDamper;
+  (writer.*operation)(list, ReadEntity(m), ReadConnector(m), spring);
+}
+
+void EmitGeneral(Model_API& writer, ListPrefix list, const Members& m, const ForceLaw& law) {
+  const double freeLength = m.Real(law.freeLength);
+  const PropertyValueGroup stiffness = ReadGeneralShare(m, law.stiffness);
+  const PropertyValueGroup damping = ReadGeneralShare(m, law.damping);
+  if (law.rotational) {  // this form has no place for a preload
+    writer.SendOffGeneralRotationalSpringDamper(list, ReadEntity(m), ReadConnector(m), freeLength,
+                                                stiffness, damping);
+  } else {
+    writer.SendOffGeneralTranslationalSpringDamper(
+        list, ReadEntity(m), ReadConnector(m), freeLength, m.Real(law.preload), stiffness, damping);
+  }
+}
+
+void EmitNative(Model_API& writer, const Members& m, const ForceLaw& law) {
+  const auto operation = law.rotational ? &Api::SendOffGeneralScalarTorqueNative
+                                        : &Api::SendOffGeneralScalarForceNative;
+  (writer.*operation)(ReadEntity(m), m.Int("i.id"), m.Int("j.id"), BuildForceExpression(m, law),
+                      false);
+}
+
+}  // namespace
+
+const SpringFamily* FindSpringFamily(std::string_view hostType) {
+  const auto* family = std::ranges::find(kSpringFamilies, hostType, &SpringFamily::hostType);
+  return family == std::end(kSpringFamilies) ? nullptr : family;
+}
+
+void EmitSpringDamper(ModelTraversal& traversal, int index, int count, pksIObject& springDamper,
+                      SpringForm form) {
+  Model_API& writer = traversal.modelWriter;
+  const Members m(springDamper);
+  const SpringFamily* family = FindSpringFamily(m.Text("type"));
+  if (!family) return;
+  if (form == SpringForm::User) {
+    EmitUser(writer, {count, index}, m, family->law);
+  } else if (form == SpringForm::Linear) {
+    EmitLinear(writer, {count, index}, m, family->law);
+  } else if (traversal.isNonNativeSolverMode) {
+    EmitGeneral(writer, {count, index}, m, family->law);
+  } else {
+    EmitNative(writer, m, family->law);
+  }
+}
+
+}  // namespace pks2inp

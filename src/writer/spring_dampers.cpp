@@ -1,0 +1,102 @@
+// Spring-dampers and bushings. One with linear and other properties arrives in both forms, and the
+// deck joins its two records again.
+
+#include "writer/mbs_writer.h"
+
+namespace pks2inp {
+namespace {
+
+// A property of a spring or a damper has no natural range over which to sample it.
+CurveUse FunctionOf(std::string_view variable, std::string_view propertyName,
+                    const EntityTriple& entity) {
+  return {variable, propertyName, entity.label, /*requireRange=*/true};
+}
+
+void Store(MBS_SpringDamper& record, const LinearSpringDamper& spring) {
+  record.freeLength = spring.freeLength;
+  record.stiffness = spring.stiffness;
+  record.damping = spring.damping;
+  record.preload = spring.preload;
+}
+
+struct DirectionNames {
+  std::string_view deflection;
+  std::string_view spring;
+  std::string_view velocity;
+  std::string_view damping;
+};
+
+constexpr DirectionNames kBushingDirections[] = {
+    {"DX", "fx_spring", "VX", "fx_damping"},     {"DY", "fy_spring", "VY", "fy_damping"},
+    {"DZ", "fz_spring", "VZ", "fz_damping"},     {"DTX", "ftx_spring", "VTX", "ftx_damping"},
+    {"DTY", "fty_spring", "VTY", "fty_damping"}, {"DTZ", "ftz_spring", "VTZ", "ftz_damping"},
+};
+
+}  // namespace
+
+void MBS_Writer::SendOffLinearTranslationalSpringDamper(ListPrefix list, const EntityTriple& entity,
+                                                        const ConnectorQuadruple& connector,
+                                                        const LinearSpringDamper& spring) {
+  LogCount(list, "linear translational spring-dampers");
+  Store(AddConnector(dataModel.linearTranslationalSpringDamperTable, list, entity, connector),
+        spring);
+}
+
+void MBS_Writer::SendOffLinearRotationalSpringDamper(ListPrefix list, const EntityTriple& entity,
+                                                     const ConnectorQuadruple& connector,
+                                                     const LinearSpringDamper& spring) {
+  LogCount(list, "linear rotational spring-dampers");
+  Store(AddConnector(dataModel.linearRotationalSpringDamperTable, list, entity, connector), spring);
+}
+
+void MBS_Writer::SendOffGeneralTranslationalSpringDamper(ListPrefix list,
+                                                         const EntityTriple& entity,
+                                                         const ConnectorQuadruple& connector,
+                                                         double freeLength, double preload,
+                                                         const PropertyValueGroup& stiffness,
+                                                         const PropertyValueGroup& damping) {
+  LogCount(list, "general translational spring-dampers");
+  MBS_SpringDamper& record =
+      AddConnector(dataModel.curveTranslationalSpringDamperTable, list, entity, connector);
+  record.freeLength = freeLength;
+  record.preload = preload;
+  record.stiffnessCurve = FillCurveData(stiffness, FunctionOf("DIST", "f_spring", entity));
+  record.dampingCurve = FillCurveData(damping, FunctionOf("VEL", "f_damping", entity));
+}
+
+void MBS_Writer::SendOffGeneralRotationalSpringDamper(ListPrefix list, const EntityTriple& entity,
+                                                      const ConnectorQuadruple& connector,
+                                                      double freeAngle,
+                                                      const PropertyValueGroup& stiffness,
+                                                      const PropertyValueGroup& damping) {
+  LogCount(list, "general rotational spring-dampers");
+  MBS_SpringDamper& record =
+      AddConnector(dataModel.curveRotationalSpringDamperTable, list, entity, connector);
+  record.freeLength = freeAngle;
+  record.stiffnessCurve = FillCurveData(stiffness, FunctionOf("DIST", "t_spring", entity));
+  record.dampingCurve = FillCurveData(damping, FunctionOf("VEL", "t_damping", entity));
+}
+
+void MBS_Writer::SendOffLinearBushing(ListPrefix list, const EntityTriple& entity,
+                                      const ConnectorQuadruple& connector,
+                                      const std::array<LinearBushingDirection, 6>& directions) {
+  LogCount(list, "linear bushings");
+  AddConnector(dataModel.linearBushingTable, list, entity, connector).directions = directions;
+}
+
+void MBS_Writer::SendOffGeneralBushing(ListPrefix list, const EntityTriple& entity,
+                                       const ConnectorQuadruple& connector,
+                                       const std::array<GeneralBushingDirection, 6>& directions) {
+  LogCount(list, "general bushings");
+  MBS_CurveBushing& record = AddConnector(dataModel.curveBushingTable, list, entity, connector);
+  for (int k = 0; k < Count(directions); ++k) {
+    const GeneralBushingDirection& given = directions[k];
+    const DirectionNames& names = kBushingDirections[k];
+    record.directions[k] = {
+        FillCurveData(given.stiffness, FunctionOf(names.deflection, names.spring, entity)),
+        FillCurveData(given.damping, FunctionOf(names.velocity, names.damping, entity)),
+        given.preload};
+  }
+}
+
+}  // namespace pks2inp

@@ -1,0 +1,144 @@
+#include "tests/support/force_elements.h"
+#include "tests/support/translation_test.h"
+
+namespace pks2inp {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class Bushings : public TranslationTest {
+ protected:
+  // The sets of the bushings in their order, with a dash for each separator.
+  Lines Outline() const {
+    Lines outline;
+    for (const std::string& line : deck) {
+      if (line.starts_with("*ELEMENT") && line.find("BUSHING") != line.npos) {
+        outline.emplace_back(Split(line, '"')[1]);
+      }
+      if (line == kSeparator && !outline.empty()) outline.emplace_back("-");
+    }
+    return outline;
+  }
+};
+
+TEST_F(Bushings, ALinearOneActsAlongTheAxesOfMarkerJ) {
+  Translate({ArmOnGround("", Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", -1, 0, 0)),
+             Bushing("b", 4,
+                     {{"kx", Lin("1000")},
+                      {"fx", "50"},
+                      {"cy", Lin("-2")},
+                      {"fy", "9"},
+                      {"kz", Lin("-5")},
+                      {"ktx", Lin("10")},
+                      {"ctx", Lin("3")},
+                      {"tx", "1"}})});
+  EXPECT_THAT(
+      deck,
+      HasLines(
+          {"**",
+           std::string(28, '*'),
+           "**  BUSHING FORCE ELEMENT  *",
+           std::string(28, '*'),
+           "**",
+           R"(*ELEMENT, TYPE=CONN3D2, ELSET="LINEAR_BUSHING/1")",
+           Fields({"7000002", "9000004", "9000003"}),
+           R"(*ORIENTATION, NAME="LINEAR_BUSHING/1_PART/1")",
+           Fields({"0.", "1.", "0.", "-1.", "0.", "0."}),
+           R"(*CONNECTOR SECTION, ELSET="LINEAR_BUSHING/1", BEHAVIOR="LINEAR_BUSHING/1_BEHAVIOR")",
+           " CARTESIAN, ROTATION",
+           R"("LINEAR_BUSHING/1_PART/1",)",
+           R"(*CONNECTOR BEHAVIOR, NAME="LINEAR_BUSHING/1_BEHAVIOR")",
+           "*CONNECTOR ELASTICITY, COMPONENT=1",
+           Sole("1000."),
+           "*CONNECTOR DAMPING, COMPONENT=2",
+           Sole("-2."),
+           "*CONNECTOR ELASTICITY, COMPONENT=3",
+           Sole("-5."),
+           "*CONNECTOR ELASTICITY, COMPONENT=4",
+           Sole("10."),
+           "*CONNECTOR DAMPING, COMPONENT=4",
+           Sole("3."),
+           kReferenceLine,
+           Fields({"0.05", "0.", "-0.", "5.729578", "0.", "0."})}));
+}
+
+TEST_F(Bushings, AMixedOneTakesEachPropertyFromTheRecordThatHasIt) {
+  Translate({ArmOnGround(), Curve("crv", 7, "-1, 1", "100, -100"),
+             Bushing("b", 4,
+                     {{"kx", Crv("crv", "DX")},
+                      {"cx", Crv("crv", "VX")},
+                      {"fx", "9"},
+                      {"ky", Expr("4*DY; *Range('DY', 1, 3, 1)")},
+                      {"cy", Lin("2")},
+                      {"kz", Expr("8")},
+                      {"cz", Expr("-1")},
+                      {"fz", "9"},
+                      {"ktx", Lin("-5")},
+                      {"cty", Expr("3")},
+                      {"ktz", Lin("10")},
+                      {"tz", "1"}})});
+  EXPECT_THAT(deck, HasLines({R"(*CONNECTOR BEHAVIOR, NAME="CURVE_BUSHING/1_BEHAVIOR")",
+                              "*CONNECTOR ELASTICITY, COMPONENT=1, NONLINEAR",
+                              Fields({"-100.", "-1."}),
+                              Fields({"100.", "1."}),
+                              "*CONNECTOR DAMPING, COMPONENT=1, NONLINEAR",
+                              Fields({"100.", "-1."}),
+                              Fields({"-100.", "1."}),
+                              "*CONNECTOR ELASTICITY, COMPONENT=2, NONLINEAR",
+                              Fields({"4.", "1."}),
+                              Fields({"12.", "3."}),
+                              "*CONNECTOR DAMPING, COMPONENT=2",
+                              Sole("2."),
+                              "*CONNECTOR ELASTICITY, COMPONENT=3",
+                              Sole("8."),
+                              "*CONNECTOR ELASTICITY, COMPONENT=4",
+                              Sole("-5."),
+                              "*CONNECTOR DAMPING, COMPONENT=5",
+                              Sole("3."),
+                              "*CONNECTOR ELASTICITY, COMPONENT=6",
+                              Sole("10."),
+                              kReferenceLine,
+                              Fields({"0.", "0.", "0.", "0.", "0.", "5.729578"})}));
+  EXPECT_THAT(Outline(), ElementsAre("CURVE_BUSHING/1"));
+  EXPECT_THAT(log, HasLines({" Sending off   1 linear bushings ...",
+                             " Sending off   1 general bushings ..."}));
+  EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(Bushings, ASkippedRecordKeepsItsNumberAndLeavesItsTwin) {
+  const std::string linear = Bushing("e", 8, {{"ctz", Lin("1")}});
+  Translate({ArmOnGround(), Bushing("a", 4, {{"kx", Expr("-1")}, {"ky", Lin("1")}}),
+             Bushing("b", 5, {}, Expr("1")),
+             Bushing("c", 6, {{"ctz", Expr("1")}, {"kx", Lin("1")}}),
+             Bushing("d", 7, {{"kx", Lin("-1")}, {"fy", "5"}}), linear});
+  EXPECT_THAT(Outline(), ElementsAre("CURVE_BUSHING/2", "-", "CURVE_BUSHING/3", "LINEAR_BUSHING/1",
+                                     "-", "LINEAR_BUSHING/4", "-"));
+
+  Translate({ArmOnGround(), Bushing("a", 4, {}, Lin("1")), linear});
+  EXPECT_THAT(Outline(), ElementsAre("LINEAR_BUSHING/1", "-", "LINEAR_BUSHING/2"));
+
+  Translate({ArmOnGround()});
+  EXPECT_THAT(deck, Not(Contains(HasSubstr("BUSHING"))));
+}
+
+TEST_F(Bushings, EachPropertyIsAFunctionOfItsOwnVariable) {
+  Translate({ArmOnGround(), Bushing("b", 4, {}, Expr("2*OTHER"))});
+  Lines expected;
+  for (const std::string direction : {"x", "y", "z", "tx", "ty", "tz"}) {
+    for (const auto& [property, quantity] : {std::pair("spring", 'D'), std::pair("damping", 'V')}) {
+      expected.push_back(Concat("WARNING: The acceptable expression for [f", direction, '_',
+                                property, "] here should"));
+      EXPECT_THAT(log,
+                  HasLines({expected.back(), Concat("         be a function of the parameter \"",
+                                                    quantity, ToUpper(direction), "\" only!")}));
+    }
+  }
+  EXPECT_EQ(Warnings(), expected);
+}
+
+}  // namespace
+}  // namespace pks2inp

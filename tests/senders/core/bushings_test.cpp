@@ -1,0 +1,69 @@
+#include "tests/support/force_elements.h"
+#include "tests/support/translation_test.h"
+
+namespace pks2inp {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using BushingSender = TraversalTest;
+
+// Direction n has the stiffness n0, the damping n1 and the preload n2, but for kx and ctz.
+JsonMembers MixedBushing(std::string_view mode) {
+  return {SolverMode(mode), ArmOnGround(), Entity("crv7", "Curve", 7),
+          Bushing("b", 4,
+                  {{"jfloat", R"({"id": 12})"},
+                   {"kx", Expr("K")},
+                   {"cx", Lin("11")},
+                   {"fx", "12"},
+                   {"ky", Lin("20")},
+                   {"cy", Lin("21")},
+                   {"fy", "22"},
+                   {"kz", Lin("30")},
+                   {"cz", Lin("31")},
+                   {"fz", "32"},
+                   {"ktx", Lin("40")},
+                   {"ctx", Lin("41")},
+                   {"tx", "42"},
+                   {"kty", Lin("50")},
+                   {"cty", Lin("51")},
+                   {"ty", "52"},
+                   {"ktz", Lin("60")},
+                   {"ctz", Crv("crv7", "W", "CUBIC")},
+                   {"tz", "62"}})};
+}
+
+std::string Group(std::string_view expression) {
+  return Concat(R"(, true, ")", expression, R"(", false, "", "", 0)");
+}
+
+TEST_F(BushingSender, SendsAMixedBushingInBothForms) {
+  Traverse(MixedBushing("ABAQUS"));
+  EXPECT_THAT(writer.Calls("SendOffLinear"),
+              ElementsAre(R"(SendOffLinearBushing(1, 0, 4, "b", "b", 21, 11, 2, 1, )"
+                          "0, 11, 12, 20, 21, 22, 30, 31, 32, 40, 41, 42, 50, 51, 52, 60, 0, 62)"));
+  const std::string linear = Concat(Group("0"), Group("0"), ", 0");
+  EXPECT_THAT(writer.Calls("SendOffGeneral"),
+              ElementsAre(Concat(R"(SendOffGeneralBushing(1, 0, 4, "b", "b", 21, 11, 2, 1)",
+                                 Group("K"), Group("0"), ", 0", linear, linear, linear, linear,
+                                 Group("0"), R"(, false, "", true, "CUB", "W", 7, 0))")));
+}
+
+TEST_F(BushingSender, GivesTheNativeSolverSixExpressions) {
+  Traverse(MixedBushing("Varnost"));
+  EXPECT_THAT(writer.Calls("SendOffLinear"), IsEmpty());
+  EXPECT_THAT(writer.Calls("SendOffGeneral"), IsEmpty());
+  EXPECT_THAT(
+      writer.Calls("SendOffActionReaction"),
+      ElementsAre(Concat(R"(SendOffActionReactionGeneralForceTorque(4, "b", "b", 21, 12, 11)",
+                         Group("K - (11)*VX(21, 11, 11, 11)"),
+                         Group("-(20)*(DY(21, 11, 11)) + (22) - (21)*VY(21, 11, 11, 11)"),
+                         Group("-(30)*(DZ(21, 11, 11)) + (32) - (31)*VZ(21, 11, 11, 11)"),
+                         Group("-(40)*(AX(21, 11)) + (42) - (41)*WX(21, 11, 11)"),
+                         Group("-(50)*(AY(21, 11)) + (52) - (51)*WY(21, 11, 11)"),
+                         Group("-(60)*(AZ(21, 11)) + (62) - CUBSPL( W, 0, 7 )"), ')')));
+}
+
+}  // namespace
+}  // namespace pks2inp

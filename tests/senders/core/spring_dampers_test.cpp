@@ -1,0 +1,92 @@
+#include "tests/support/force_elements.h"
+#include "tests/support/translation_test.h"
+
+namespace pks2inp {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using SpringDamperSender = TraversalTest;
+
+const std::string kCurve = Entity("crv7", "Curve", 7);
+
+TEST_F(SpringDamperSender, SendsEachFormItsShareListByList) {
+  Traverse(
+      {SolverMode("ABAQUS"), ArmOnGround(), kCurve,
+       TorsionSpring("ut", 1, {{"user", "true"}, {"usr_sub", R"("U1")"}, {"local_dll", R"("no")"}}),
+       CoilSpring("uc", 2,
+                  {{"user", "true"},
+                   {"use_local_dll", "true"},
+                   {"local_dll", R"("lib")"},
+                   {"local_funcname", R"("SUB")"},
+                   {"k", Lin("1")}}),
+       TorsionSpring("t", 3,
+                     {{"kt", Lin("30")}, {"ct", Crv("crv7", "VEL")}, {"ang", "0.5"}, {"t", "4"}}),
+       CoilSpring("a", 4, {{"k", Expr("DIST")}, {"c", Lin("2")}, {"len", "25"}, {"f", "5"}}),
+       CoilSpring("b", 5, {{"k", Lin("10")}, {"c", Lin("3")}, {"len", "26"}, {"f", "6"}}),
+       CoilSpring("bare", 6, {}), ForceElement("leaf", "SpringDamper", 7, {})});
+  Lines calls = writer.calls;
+  std::erase_if(calls, [](const std::string& call) { return call.find("Spring") == call.npos; });
+  EXPECT_THAT(
+      calls,
+      ElementsAre(
+          R"(SendOffLinearTranslationalSpringDamper(2, 0, 4, "a", "a", 21, 11, 2, 1, 0, 0, 2, 0))",
+          R"(SendOffLinearTranslationalSpringDamper(2, 1, 5, "b", "b", 21, 11, 2, 1, 26, 10, 3, 6))",
+          R"(SendOffLinearRotationalSpringDamper(1, 0, 3, "t", "t", 21, 11, 2, 1, 0.5, 30, 0, 4))",
+          R"(SendOffGeneralTranslationalSpringDamper(2, 0, 4, "a", "a", 21, 11, 2, 1, 25, 5, )"
+          R"(true, "DIST", false, "", "", 0, true, "0", false, "", "", 0))",
+          R"(SendOffGeneralTranslationalSpringDamper(2, 1, 6, "bare", "bare", 21, 11, 2, 1, 0, 0, )"
+          R"(true, "", false, "", "", 0, true, "", false, "", "", 0))",
+          R"(SendOffGeneralRotationalSpringDamper(1, 0, 3, "t", "t", 21, 11, 2, 1, 0.5, )"
+          R"(true, "0", false, "", "", 0, false, "", true, "AKI", "VEL", 7))",
+          R"(SendOffUserSubTranslationalSpringDamper(1, 0, 2, "uc", "uc", 21, 11, 2, 1, "", "lib", "SUB"))",
+          R"(SendOffUserSubRotationalSpringDamper(1, 0, 1, "ut", "ut", 21, 11, 2, 1, "U1", "", ""))"));
+}
+
+TEST_F(SpringDamperSender, GivesTheNativeSolverAMixedSpringAsOneExpression) {
+  Traverse({SolverMode("Varnost"), ArmOnGround(),
+            CoilSpring("c", 4, {{"k", Lin("10")}, {"c", Expr("5*V+1")}, {"len", "25"}, {"f", "5"}}),
+            TorsionSpring("t", 5, {{"kt", Lin("30")}, {"ang", "0.5"}, {"t", "4"}}),
+            TorsionSpring("u", 6, {{"kt", Expr("A")}, {"ct", Lin("3")}})});
+  EXPECT_THAT(writer.Calls("SendOffLinear"), IsEmpty());
+  const auto call = [](std::string_view start, std::string_view expression) {
+    return Concat("SendOffGeneralScalar", start, R"(, 21, 11, true, ")", expression,
+                  R"(", false, "", "", 0, false))");
+  };
+  EXPECT_THAT(writer.Calls("SendOffGeneral"),
+              ElementsAre(call(R"(ForceNative(4, "c", "c")", "-(10)*(DM(21, 11)-25)+ (5) -5*V+1"),
+                          call(R"(TorqueNative(5, "t", "t")", "-(30)*(AZ(21, 11)-0.5)+ (4)"),
+                          call(R"(TorqueNative(6, "u", "u")", "A - (3)*WZ(21, 11, 11)")));
+}
+
+TEST_F(SpringDamperSender, BuildsNativeExpressionsToTheCharacter) {
+  const auto curve = [](std::string_view interpolation) { return Crv("crv7", "X", interpolation); };
+  const std::string noCurve = R"({"type": "CRV", "int_type": "AKIMA"})";
+  const struct {
+    std::string k;
+    std::string c;
+    std::string expression;
+  } cases[] = {
+      {"{}", "{}", ""},
+      {R"({"type": "LIN"})", "{}", "-()*(DM(21, 11)-)+ ()"},
+      {Expr("K"), Lin("2"), "K - (2)*VR(21, 11)"},
+      {curve("AKIMA"), curve("CUBIC"), "AKISPL( X, 0, 7 ) - CUBSPL( X, 0, 7 )"},
+      {curve("CUBIC"), curve("LINEAR"), "CUBSPL( X, 0, 7 ) - LINSPL( X, 0, 7 )"},
+      {curve("LINEAR"), curve("QUINTIC"), "LINSPL( X, 0, 7 ) -QUISPL( X, 0, 7 )"},
+      {curve("QUINTIC"), curve("AKIMA"), "QUISPL( X, 0, 7 ) - AKISPL( X, 0, 7 )"},
+      {curve("other"), curve(""), "X, 0, 7 ) -X, 0, 7 )"},
+      {noCurve, Lin("2"), ""},
+      {Expr("K"), noCurve, "K"},
+  };
+  for (const auto& c : cases) {
+    Traverse({SolverMode("Varnost"), ArmOnGround(), kCurve,
+              CoilSpring("s", 4, {{"k", c.k}, {"c", c.c}})});
+    EXPECT_THAT(writer.Calls("SendOffGeneral"),
+                ElementsAre(HasSubstr(Concat("true, \"", c.expression, "\", false"))));
+  }
+}
+
+}  // namespace
+}  // namespace pks2inp
