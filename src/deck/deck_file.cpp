@@ -58,9 +58,9 @@ void DeckFile::Box(std::string_view title, std::optional<std::size_t> width) {
   Line(asterisks);
 }
 
-void DeckFile::Banner(std::string_view title) {
+void DeckFile::Banner(std::string_view title, std::optional<std::size_t> width) {
   Line("**");
-  Box(title);
+  Box(title, width);
   Line("**");
 }
 

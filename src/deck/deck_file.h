@@ -54,7 +54,7 @@ class DeckFile {
   // A title between two rows of asterisks, as wide as the title unless a width is given.
   void Box(std::string_view title, std::optional<std::size_t> width = std::nullopt);
   // A Box between two empty comment lines.
-  void Banner(std::string_view title);
+  void Banner(std::string_view title, std::optional<std::size_t> width = std::nullopt);
   // A remark between two empty comment lines.
   void Comment(std::string_view text);
   void Separator();

@@ -95,7 +95,8 @@ void DeckSmith::WriteModelData() {
       "**                                 M O D E L   D A T A                             *");
   WriteTemplateText(TemplatePosition::ModelHead);
   WriteRigidBodies();
-  // PENDING flex: WriteSubstructures, WriteFeaBodies
+  WriteSubstructures();
+  WriteFeaBodies();
   WriteBallAndFixedJoints();
   WriteJointConnectors();
   WriteTranslationalSpringDampers();

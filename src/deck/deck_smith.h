@@ -75,7 +75,17 @@ class DeckSmith {
   std::vector<int> OtherMarkers(const Rigid_Body& part);
   void WriteMarkerNodes(std::string_view set, const std::vector<int>& markerIndexes);
 
-  // PENDING flex: the substructure and FEA sections
+  // flex_bodies.cpp
+  struct Weld {
+    int node1;
+    int node2;
+  };
+  void WriteSubstructures();
+  void WriteSubstructure(const Flex_Body& body, int blockStart);
+  void WriteFeaBodies();
+  // Answers the index of the first marker on each node of the body, by the node's id.
+  FirstIndex<int> WriteMarkersAndWelds(const Flex_Body& body);
+  void WriteWelds(std::string_view set, const std::vector<Weld>& welds);
 
   // joints.cpp
   struct JointSection;

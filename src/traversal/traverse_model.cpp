@@ -4,6 +4,7 @@
 #include "senders/core/bushings.h"
 #include "senders/core/curves.h"
 #include "senders/core/datasets.h"
+#include "senders/core/flex_bodies.h"
 #include "senders/core/joints.h"
 #include "senders/core/markers.h"
 #include "senders/core/spring_dampers.h"
@@ -70,7 +71,7 @@ void CollectGeometry(ModelTraversal& t) {
 void SendMarkersAndBodies(ModelTraversal& t) {
   ForEachRecord(t, t.markerRecords, EmitMarker);
   ForEachObject(t, t.rigidBodies, EmitBody, t.rigidBodyRecords);
-  // PENDING flex: EmitFlexBody
+  ForEachObject(t, t.flexBodies, EmitFlexBody, t.flexBodyRecords);
   ForEachObject(t, t.pointMassBodies, EmitBody, t.pointMassRecords);
   t.modelWriter.EndSendOffBodies();
 }

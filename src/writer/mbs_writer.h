@@ -61,7 +61,16 @@ class MBS_Writer final : public WarningWriter {
   void SendOffRigidBody(ListPrefix, const EntityTriple&, bool, const BodyMarkers&, double,
                         const Inertia&, const InitialVelocities&, int) override;
 
-  // PENDING flex: flexible-body operations
+  // flex_bodies.cpp
+  void SendOffFlexBody(ListPrefix, const EntityTriple&, int, double, Point3, const Inertia&,
+                       const InitialVelocities&) override;
+  void SendOffFlexDamping(ListPrefix, const EntityTriple&, double, double) override;
+  void SendOffFlexCMSInfo(ListPrefix, const EntityTriple&, int, std::string_view, const FlexModes&,
+                          bool) override;
+  void SendOffFlexModalMtxFileName(ListPrefix, const EntityTriple&, std::string_view) override;
+  void SendOffFlexNodeInfo(ListPrefix, int, const FlexNodes&, int) override;
+  void SendOffFEABody(ListPrefix, const EntityTriple&, std::string_view, const FlexNodes&,
+                      int) override;
 
   // joints.cpp
   void SendOffSphericalJoint(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,

@@ -1,5 +1,6 @@
 #include "tests/support/deck_checker.h"
 
+#include <fstream>
 #include <map>
 #include <set>
 #include <string_view>
@@ -84,7 +85,7 @@ class DeckChecker {
 
  private:
   void ReadKeywordLine(const Entries& entries) {
-    keyword = entries[0];
+    keyword = ToUpper(entries[0]);
     dataLines = 0;
     continued = false;
     const bool definesSet =
@@ -95,12 +96,19 @@ class DeckChecker {
       const std::string parameter = Trimmed(entry.substr(0, equals));
       const std::string value = Trimmed(entry.substr(equals + 1));
       CheckFinite(value);
+      if (keyword == "*INCLUDE") return Include(value);
       if (parameter == "NAME" && kDefiningKeywords.contains(keyword)) {
         defined.insert(Concat(kDefiningKeywords.at(keyword), ' ', value));
       } else if (kNamingParameters.contains(parameter) && keyword != "*STEP") {
         (definesSet ? defined : named).insert(Concat(kNamingParameters.at(parameter), ' ', value));
       }
     }
+  }
+
+  void Include(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) problems.push_back("cannot include " + path);
+    for (std::string line; std::getline(file, line);) Read(line);
   }
 
   void ReadDataLine(const Entries& entries) {

@@ -1,0 +1,147 @@
+#include "senders/core/flex_bodies.h"
+
+#include <stdexcept>
+
+#include "senders/core/bodies.h"
+#include "senders/core/conventions.h"
+#include "text/numbers.h"
+#include "text/text.h"
+
+namespace pks2inp {
+namespace {
+
+// The body being sent.
+struct FlexBody {
+  ListPrefix list;
+  EntityTriple entity;
+  const FlexBodyRecord& record;
+  Members members;
+  Members flex;
+};
+
+struct InterfaceNodes {
+  std::vector<int> ids;
+  std::vector<double> x;
+  std::vector<double> y;
+  std::vector<double> z;
+  std::vector<double> values;
+
+  FlexNodes Arrays() const { return {ids, x, y, z, values}; }
+};
+
+InterfaceNodes ReadInterfaceNodes(const FlexBodyRecord& record) {
+  InterfaceNodes nodes;
+  auto* const flex = dynamic_cast<pksIFlexbody*>(record.flexHandle.Get());
+  for (int k = 0, count = flex ? flex->GetNumInterfaceNodes() : 0; k < count; ++k) {
+    pksIFlexbody::Coordinates position{};
+    // The node exists, and going on would move it to the origin without a word.
+    if (flex->GetInterfaceNodeCoordByIndex(position, k, false) != 0) {
+      throw std::runtime_error("the host refused the position of an interface node");
+    }
+    nodes.ids.push_back(flex->GetInterfaceNodeIdByIndex(k));
+    nodes.x.push_back(position[0]);
+    nodes.y.push_back(position[1]);
+    nodes.z.push_back(position[2]);
+  }
+  nodes.values.resize(nodes.ids.size());
+  return nodes;
+}
+
+void SendGlobalProperties(Model_API& writer, const FlexBody& body, int lprfMarkerId) {
+  writer.SendOffFlexBody(body.list, body.entity, lprfMarkerId, body.flex.Real("mass"),
+                         body.flex.Vector("cm_x", "cm_y", "cm_z"), ReadInertia(body.flex),
+                         ReadInitialVelocities(body.members));
+}
+
+void SendSubstructure(Model_API& writer, const FlexBody& body) {
+  const Members m = body.flex.Child("ABAQUS");
+  SendGlobalProperties(writer, body, body.record.useLprf ? body.record.lprfMarkerId : 0);
+
+  const std::string damping = m.Text("damping_type");
+  const bool hasAlpha = damping == "ALPHA" || damping == "ALPHA_BETA";
+  const bool hasBeta = damping == "BETA" || damping == "ALPHA_BETA";
+  if (hasAlpha || hasBeta) {
+    writer.SendOffFlexDamping(body.list, body.entity, hasAlpha ? m.Real("alpha") : 0.0,
+                              hasBeta ? m.Real("beta") : 0.0);
+  }
+
+  // The modes stay in the library file. One placeholder mode carries the composite damping.
+  const std::array modeId{0};
+  const std::array zero{0.0};
+  const std::array ratio{damping == "CRATIO" ? m.Real("cratio") : 0.0};
+  writer.SendOffFlexCMSInfo(body.list, body.entity, body.record.lprfMarkerId, "",
+                            {modeId, zero, false, ratio, zero, zero}, false);
+  writer.SendOffFlexModalMtxFileName(body.list, body.entity,
+                                     Concat(m.Text("z_num"), ':', m.Text("func_sup.global_value")));
+  writer.SendOffFlexNodeInfo(body.list, body.entity.id, ReadInterfaceNodes(body.record).Arrays(),
+                             0);
+}
+
+// The mass is in the mesh, so the global properties are all zero.
+void SendFeaBody(Model_API& writer, const FlexBody& body) {
+  writer.SendOffFlexBody(body.list, body.entity, body.record.lprfMarkerId, 0.0, {}, {}, {});
+  writer.SendOffFEABody(body.list, body.entity, body.flex.Text("ABAQUS.func_inp.global_value"),
+                        ReadInterfaceNodes(body.record).Arrays(), 0);
+}
+
+// From a list with a value for every mode, counted from 1; 0 for a mode that it lacks.
+std::vector<double> ValuesOfModes(Ids modes, std::string_view list) {
+  const std::vector<double> all = ParseRealList(list);
+  std::vector<double> values;
+  for (const int mode : modes)
+    values.push_back(mode >= 1 && mode <= Count(all) ? all[mode - 1] : 0);
+  return values;
+}
+
+std::vector<double> DampingRatios(const Members& m, std::string_view damping, Ids modes) {
+  if (damping == "DEFAULT") return ValuesOfModes(modes, m.Text("default_damping_list"));
+  if (damping == "CRATIO_VECTOR") return ValuesOfModes(modes, m.Text("cratio_vector"));
+  std::vector<double> ratios;
+  if (damping == "CRATIO") ratios.assign(modes.size(), m.Real("cratio"));
+  return ratios;
+}
+
+void SendNativeModalBody(Model_API& writer, const FlexBody& body) {
+  const Members m = body.flex.Child("Varnost");
+  SendGlobalProperties(writer, body, body.record.lprfMarkerId);
+
+  const std::vector<int> modes = ParseIntList(m.Text("enabled_mode_list"));
+  const std::string damping = m.Text("damping_type");
+  const bool bySubroutine = damping == "USER_FUNCTION";
+  const bool byExpression = damping == "CRATIO_EXPR";
+  writer.SendOffFlexCMSInfo(body.list, body.entity, body.record.lprfMarkerId,
+                            m.Text("func_zfx.global_value"),
+                            {modes, ValuesOfModes(modes, body.flex.Text("mode_frequency_list")),
+                             bySubroutine || byExpression, DampingRatios(m, damping, modes)},
+                            m.Flag("inc_geom_non_lin"));
+  if (bySubroutine) {
+    UserSubroutineTriple subroutine = ReadUserSubroutine(m, "DMPSUB");
+    subroutine.usrSub = m.Text("damping_usr_sub");
+    writer.SendOffFlexUserSubDamping(body.entity.id, subroutine);
+  }
+  if (byExpression) writer.SendOffFlexCRatioExpression(body.entity.id, m.Text("cratio_expr"));
+  writer.SendOffFlexAnimScale(body.entity.id, m.Real("anim_scale"));
+}
+
+}  // namespace
+
+void EmitFlexBody(ModelTraversal& traversal, int index, int count, pksIObject& body,
+                  const std::vector<FlexBodyRecord>& records) {
+  const FlexBodyRecord& record = records[index];
+  const FlexBody sent{{count, index},
+                      {record.id, record.varname, body.GetFullLocalLabel()},
+                      record,
+                      Members(body),
+                      Members(ObjectHandle(record.flexHandle))};
+  Model_API& writer = traversal.modelWriter;
+  const FlexBodyFormat format = writer.QueryFlexBodyFormat(sent.list, record.id);
+  if (format == FlexBodyFormat::NativeModal) SendNativeModalBody(writer, sent);
+  if (format != FlexBodyFormat::Abaqus) return;
+  if (sent.flex.Text("ABAQUS.input_type") == "CMS") {
+    SendSubstructure(writer, sent);
+  } else {
+    SendFeaBody(writer, sent);
+  }
+}
+
+}  // namespace pks2inp
