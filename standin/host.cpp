@@ -2,6 +2,7 @@
 
 #include "host/session.h"
 #include "standin/flexbody_handle.h"
+#include "standin/numbering.h"
 #include "standin/object_handle.h"
 
 namespace standin {
@@ -20,8 +21,14 @@ class SessionHandle final : public CountedHandle<qzISession> {
 
 class ClientHandle final : public CountedHandle<pksIModelClient> {
  public:
-  int LoadWriterTemplates(std::string_view /*path*/) override { return kOk; }
-  int GetWriterTemplateEntityTypeList(qzStlVector<qzString>& /*types*/) override { return kOk; }
+  int LoadWriterTemplates(std::string_view path) override {
+    return !TheHost().Refuses() && LoadTemplateTypes(path) ? kOk : kFailed;
+  }
+  int GetWriterTemplateEntityTypeList(qzStlVector<qzString>& types) override {
+    if (TheHost().Refuses()) return kFailed;
+    types = TheHost().templateTypes;
+    return kOk;
+  }
   int PostMessageToLog(std::string_view text, int /*level*/) override { return Post(text); }
 };
 
@@ -31,6 +38,7 @@ class ModelHandle final : public NodeHandle<pksIModel> {
 
   int Evaluate() override {
     if (TheHost().Refuses()) return kFailed;
+    EvaluateNumberingMembers(model);
     return kOk;
   }
   int GetModelClientHandle(pksIModelClient*& client) override {
@@ -45,6 +53,7 @@ class DataMemberHandle final : public NodeHandle<pksIDataMember> {
   using NodeHandle::NodeHandle;
 
   std::string GetEvaluatedValue(std::string_view numberFormat, bool /*flag*/) override {
+    EvaluateMember(model, node);
     return ValueText(model, node, numberFormat);
   }
   std::string GetRawExpression() override { return RawExpression(model, node); }
@@ -53,9 +62,15 @@ class DataMemberHandle final : public NodeHandle<pksIDataMember> {
     standin::SetRawExpression(node, expression);
     return kOk;
   }
-  int Evaluate() override { return TheHost().Refuses() ? kFailed : kOk; }
-  std::string GetErrorCode() override { return "No Error"; }
-  bool IsOverridden() override { return true; }
+  int Evaluate() override {
+    if (TheHost().Refuses()) return kFailed;
+    EvaluateMember(model, node);
+    return kOk;
+  }
+  std::string GetErrorCode() override {
+    return node.evaluation == Evaluation::UnderWay ? "Circular Reference" : "No Error";
+  }
+  bool IsOverridden() override { return !node.computed; }
   bool IsResolved() override { return std::holds_alternative<Reference>(node.value); }
   int GetRefObjectHandle(pksIObject*& object) override {
     const auto* reference = std::get_if<Reference>(&node.value);

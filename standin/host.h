@@ -15,6 +15,9 @@ struct Host {
   // Receives the lines of the session log and the messages of the model client.
   std::function<void(std::string_view line)> log;
 
+  // The entity types of the writer templates that were loaded last.
+  qzStlVector<qzString> templateTypes;
+
   int liveHandles = 0;
   int openIterations = 0;
 

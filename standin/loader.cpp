@@ -9,6 +9,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "standin/numbering.h"
+
 namespace standin {
 namespace {
 
@@ -71,7 +73,13 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
     return Store(std::move(text));
   }
 
-  bool null() override { FailHere("only num, id, id2 and idstring can be computed"); }
+  bool null() override {
+    if (numbers) FailHere("an array holds numbers only");
+    Node& member = AddChild();
+    if (!IsNumberingMember(member)) FailHere("only num, id, id2 and idstring can be computed");
+    MakeComputed(member);
+    return true;
+  }
   bool boolean(bool value) override { return Store(value); }
   bool number_integer(number_integer_t value) override { return StoreNumber(value); }
   bool number_unsigned(number_unsigned_t value) override {

@@ -36,11 +36,16 @@ struct Contents {
   FlexMesh flexMesh;
 };
 
+// How far the last numbering run got with a member.
+enum class Evaluation : std::uint8_t { Due, UnderWay, Done };
+
 struct Node {
   std::string varname;
   Node* parent = nullptr;
   Value value;
   std::unique_ptr<Contents> contents;  // null for a data member
+  bool computed = false;               // the numbering gives its value
+  Evaluation evaluation = Evaluation::Due;
 
   bool IsDataMember() const { return !contents; }
   bool IsObject() const { return contents && !contents->type.empty(); }

@@ -11,6 +11,10 @@ namespace standin {
 
 bool Translate(const Plugin& plugin, Model& model, const std::optional<std::string>& deckPath);
 
+bool Number(const Plugin& plugin, Model& model);
+// Runs the numbering, without printing, when the model has a computed member.
+void NumberIfComputed(const Plugin& plugin, Model& model);
+
 bool Flex(const Plugin& plugin, Model& model);
 // What Flex does to the model, without its lines about the nodes.
 bool PrepareFlexBodies(const Plugin& plugin, Model& model);

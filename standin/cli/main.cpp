@@ -64,6 +64,7 @@ bool RunCommand(const Options& options) {
   const std::unique_ptr<Model> model = LoadModel(options.modelPath);
   const Plugin plugin;
   TheHost().log = [](std::string_view line) { std::cout << line << '\n'; };
+  if (options.command == "number") return Number(plugin, *model);
   if (options.command == "flex") return Flex(plugin, *model);
   return Translate(plugin, *model, options.deckPath);
 }

@@ -33,6 +33,7 @@ void SetDeckPath(Model& model, const std::string& path) {
 
 bool Translate(const Plugin& plugin, Model& model, const std::optional<std::string>& deckPath) {
   if (deckPath) SetDeckPath(model, *deckPath);
+  NumberIfComputed(plugin, model);
   if (!PrepareFlexBodies(plugin, model)) return false;
 
   bool completed = false;
