@@ -50,6 +50,9 @@ class Log {
   Log() = default;
   explicit Log(LogStreamGetter getLogStream) : getLogStream(getLogStream) {}
 
+  // False when the lines are dropped.
+  explicit operator bool() const { return getLogStream != nullptr; }
+
   // The pieces are those of Concat; none make an empty line.
   template <class... Pieces>
   void Line(const Pieces&... pieces) const {

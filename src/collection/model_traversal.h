@@ -1,8 +1,10 @@
 // The state of one walk over a host model: its lists, its records and its counters.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "access/hierarchy.h"
@@ -13,6 +15,7 @@
 #include "collection/records.h"
 #include "host/session.h"
 #include "topology/joint_graph.h"
+#include "topology/spanning_tree_generator.h"
 
 namespace pks2inp {
 
@@ -84,6 +87,10 @@ struct ModelTraversal {
   HandleList parallelAxesJoints;
   HandleList perpAxesJoints;
   JointGraph jointEdges;
+
+  // The tree analysis; empty unless useSpanningTree.
+  SpanningTreeGenerator spanningTree;
+  std::map<std::pair<int, int>, TreeCode> treeCodeByBodyIds;  // of tree joints, by b1 and b2
 
   // Joints that are listed but never sent.
   HandleList pointToCurveJoints;

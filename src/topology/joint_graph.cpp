@@ -20,13 +20,23 @@ JointType TypeOf(JointKind kind) {
 
 }  // namespace
 
+int JointEdge::Constraints() const {
+  int constraints = JointTypeConstraints(type);
+  for (const JointEdge& merged : mergedJoints) constraints += JointTypeConstraints(merged.type);
+  return constraints;
+}
+
+int JointEdge::MotionCount() const {
+  if (motionKind1 == EdgeMotion::None) return 0;
+  return motionKind2 == EdgeMotion::None ? 1 : 2;
+}
+
 bool JointEdge::RecomputeEdgeWeight() {
   if (motionKind1 != EdgeMotion::None) {
     weight = 0.0F;
     return true;
   }
-  int constraints = JointTypeConstraints(type);
-  for (const JointEdge& merged : mergedJoints) constraints += JointTypeConstraints(merged.type);
+  const int constraints = Constraints();
   weight = static_cast<float>(std::max(kBodyDof - constraints, 0));
   return constraints <= kBodyDof;
 }
@@ -65,7 +75,7 @@ void JointGraph::AddFreeJointEdges(int rigidCount, int flexibleCount) {
   std::vector<bool> touched(rigidCount + flexibleCount);
   for (const JointEdge& edge : edges) touched[edge.vertex1] = touched[edge.vertex2] = true;
   for (int body = 1; body < Count(touched); ++body) {
-    if (!touched[body]) AddJointEdge(0, JointType::Free, 0, body);
+    if (!touched[body]) AddJointEdge(0, JointType::Free, kGroundVertex, body);
   }
 }
 

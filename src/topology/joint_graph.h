@@ -12,6 +12,8 @@
 
 namespace pks2inp {
 
+inline constexpr int kGroundVertex = 0;
+
 enum class EdgeMotion { None = 0, Constant = 15, Expression = 16 };
 
 struct JointEdge {
@@ -26,11 +28,17 @@ struct JointEdge {
   EdgeMotion motionKind2 = EdgeMotion::None;  // cylindrical joints only
   int motionIndex2 = 0;
 
+  // Those of the joint and of the merged ones, without the motions.
+  int Constraints() const;
+  int MotionCount() const;
+  // What the joints and the motions leave; negative when they take more than there is.
+  int DegreesOfFreedom() const { return kBodyDof - Constraints() - MotionCount(); }
+
   // False when the joints together take more than six degrees of freedom.
   bool RecomputeEdgeWeight();
 };
 
-// The two joints of a coupler; only their vertices are set.
+// The two joints of a coupler; only their vertices are set, -1 for a body that was not found.
 struct CouplerJointPair {
   JointEdge joint1Edge;
   JointEdge joint2Edge;

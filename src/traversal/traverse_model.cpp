@@ -2,6 +2,7 @@
 
 #include "senders/core/bodies.h"
 #include "senders/core/bushings.h"
+#include "senders/core/couplers.h"
 #include "senders/core/curves.h"
 #include "senders/core/datasets.h"
 #include "senders/core/flex_bodies.h"
@@ -12,6 +13,7 @@
 #include "text/text.h"
 #include "traversal/classifiers.h"
 #include "traversal/dispatch.h"
+#include "traversal/tree_analysis.h"
 
 namespace pks2inp {
 namespace {
@@ -97,12 +99,12 @@ void CollectConstraints(ModelTraversal& t) {
   ForEachObjectOfType(t, "Joint", ClassifyJoint);
   // PENDING loads: ClassifyMotion
 
-  // PENDING topology: ClassifyCoupler
+  ForEachObjectOfType(t, "Coupler", ClassifyCoupler);
 }
 
 void SendJoints(ModelTraversal& t) {
   t.modelWriter.BeginSendOffJoints();
-  // PENDING topology: free joints
+  SendFreeJoints(t);
   for (const ListOfTraversal list :
        {&T::fixedJoints, &T::screwJoints, &T::cylindricalJoints, &T::revoluteJoints, &T::ballJoints,
         &T::translationalJoints, &T::universalJoints, &T::inlineJoints, &T::orientationJoints,
@@ -117,8 +119,11 @@ void SendMotions([[maybe_unused]] ModelTraversal& t) {
   // PENDING loads: EmitMotion
 }
 
-void SendCouplers([[maybe_unused]] ModelTraversal& t) {
-  // PENDING topology: EmitCoupler
+void SendCouplers(ModelTraversal& t) {
+  ForEachObject(t, t.twoJointCouplers, EmitCoupler, t.twoJointCouplerRecords);
+  ForEachObject(t, t.userTwoJointCouplers, EmitCoupler, t.userTwoJointCouplerRecords);
+  ForEachObject(t, t.threeJointCouplers, EmitCoupler, t.threeJointCouplerRecords);
+  ForEachObject(t, t.userThreeJointCouplers, EmitCoupler, t.userThreeJointCouplerRecords);
 }
 
 void SendFurtherElements([[maybe_unused]] ModelTraversal& t) {
@@ -191,7 +196,7 @@ void TraverseModel(ModelTraversal& traversal) {
   InstallLog(traversal);
   SendDataSets(traversal);
   BeginModelData(traversal, model, deckPath);
-  [[maybe_unused]] const int reportLevel = QueryWriter(traversal);
+  const int reportLevel = QueryWriter(traversal);
   SendUnitsAndGravity(traversal, model);
   CollectGeometry(traversal);
   SendMarkersAndBodies(traversal);
@@ -199,7 +204,7 @@ void TraverseModel(ModelTraversal& traversal) {
   SendDeformables(traversal);
   SendSolverElements(traversal);
   CollectConstraints(traversal);
-  // PENDING topology: the tree analysis
+  if (traversal.useSpanningTree) RunTreeAnalysis(traversal, reportLevel);
   SendJoints(traversal);
   SendMotions(traversal);
   SendCouplers(traversal);

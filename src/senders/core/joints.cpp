@@ -36,6 +36,12 @@ constexpr JointFamily kJointFamilies[] = {
     {"SurfaceToSurfaceJoint", &T::surfaceToSurfaceJoints},
 };
 
+TreeCode GetJointTreeDirection(const ModelTraversal& traversal, int body1Id, int body2Id) {
+  if (!traversal.useSpanningTree) return TreeCode::NoTree;
+  const auto found = traversal.treeCodeByBodyIds.find({body1Id, body2Id});
+  return found == traversal.treeCodeByBodyIds.end() ? TreeCode::Cut : found->second;
+}
+
 StartVelocity ReadStartVelocity(const Members& m, std::string_view flag, std::string_view value) {
   return m.Flag(flag) ? StartVelocity{true, m.Real(value)} : StartVelocity{};
 }
@@ -70,8 +76,8 @@ void EmitJoint(ModelTraversal& traversal, int index, int count, pksIObject& join
 
   const JointFamily* family = FindJointFamily(type);
   if (!family || !family->operation) return;
-  // PENDING topology: GetJointTreeDirection
-  (writer.*family->operation)({count, index}, entity, connector, TreeCode::NoTree);
+  const TreeCode treeCode = GetJointTreeDirection(traversal, connector.body1Id, connector.body2Id);
+  (writer.*family->operation)({count, index}, entity, connector, treeCode);
   EmitInitialConditions(writer, m, entity.id, family->edgeType);
 }
 
