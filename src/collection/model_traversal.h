@@ -86,6 +86,8 @@ struct ModelTraversal {
   HandleList orientationJoints;
   HandleList parallelAxesJoints;
   HandleList perpAxesJoints;
+  // The position in its list, by the host "type" and the id.
+  FirstIndex<std::pair<std::string, int>, std::map> jointByTypeAndId;
   JointGraph jointEdges;
 
   // The tree analysis; empty unless useSpanningTree.

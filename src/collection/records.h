@@ -54,16 +54,10 @@ struct DeformableRecord {
 struct MotionRecord {
   std::string varname;
   int id = 0;
-  MotionKind kind = MotionKind::None;
-  double icDisp = 0.0;
-  double icVel = 0.0;
+  MotionStart start;
   bool isMarkerMotion = false;
-  int iMarkerId = 0;
-  int jMarkerId = 0;
-  std::string direction;
-  int jointId = 0;
-  JointKind jointKind = JointKind::None;
-  DofKind dofKind = DofKind::None;
+  MovedMarkers markers;  // of a marker motion
+  MovedJoint joint;      // of any other
 };
 
 struct CouplerRecord {

@@ -102,13 +102,13 @@ void DeckSmith::WriteModelData() {
   WriteTranslationalSpringDampers();
   WriteTorsionalSprings();
   //
-  // PENDING loads: WriteLineForceElements
+  WriteLineForceElements();
   //
   WriteBushingForceElements();
   //
   // PENDING outputs: WriteBeamForceElements
   //
-  // PENDING loads: WriteAmplitudes
+  WriteAmplitudes();
   //
   // PENDING outputs: WriteGeneralOutputs
   WriteTemplateText(TemplatePosition::ModelTail);
@@ -121,7 +121,9 @@ void DeckSmith::WriteHistoryData() {
   WriteStep();
   WriteTemplateText(TemplatePosition::StepHead);
   WriteGravity();
-  // PENDING loads: WriteConcentratedLoads, WriteLineForceLoads, WriteConnectorMotions
+  WriteConcentratedLoads();
+  WriteLineForceLoads();
+  WriteConnectorMotions();
   WriteCouplerWarnings();
   WriteTemplateText(TemplatePosition::StepTail);
   WriteOutputRequests();

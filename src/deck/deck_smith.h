@@ -19,6 +19,32 @@ inline constexpr int kFirstElement = 7000000;
 inline constexpr int kFirstMarkerNode = 9000000;
 inline constexpr int kGlobalOriginNode = 9999999;
 
+// Of x; y and z follow.
+inline constexpr int kFirstForceDof = 1;
+inline constexpr int kFirstTorqueDof = 4;
+
+struct DeckMotionRecord {
+  const MBS_JointMotion* motion = nullptr;
+  double value = 0.0;
+  std::string amplitude;  // as the keyword line has it
+};
+
+// One global component of a force or torque.
+struct NodalLoad {
+  int node = 0;
+  int dof = 0;
+  double value = 0.0;
+};
+
+struct CurveLoadRecord : NodalLoad {
+  std::string amplitudeName;
+};
+
+struct CurveLineForceRecord {
+  int position = 0;  // in curveScalarForceTable
+  std::string amplitudeName;
+};
+
 class DeckSmith {
  public:
   // Call once. False when the deck could not be written whole.
@@ -104,6 +130,27 @@ class DeckSmith {
   void WriteBushingForceElements();
   void BeginBushing(std::string_view set, const MBS_Connector& bushing);
 
+  // amplitudes.cpp
+  void WriteAmplitudes();
+  void WriteMotionAmplitudes();
+  void WriteExpressionAmplitude(const MBS_JointMotion& motion);
+  // Answers the name of the amplitude that the motion gets.
+  std::string AddCurveMotion(const MBS_JointMotion& motion);
+  void WriteLoadAmplitudes(const std::vector<MBS_VectorForce>& loads, char letter, int firstDof);
+  void WriteLineForceAmplitudes();
+
+  // loads.cpp
+  void WriteLineForceElements();
+  void WriteConcentratedLoads();
+  void WriteLineForceLoads();
+  // The axes along which the components of a load are given.
+  Orientation DirectionCosines(const MBS_VectorForce& load) const;
+  // The components of a global vector that are not 0, at the node of the load.
+  std::vector<NodalLoad> NodalLoads(const MBS_VectorForce& load, Point3 global, int firstDof);
+
+  // motions.cpp
+  void WriteConnectorMotions();
+
   // step.cpp
   void WriteStep();
   void WriteGravity();
@@ -119,7 +166,11 @@ class DeckSmith {
   int samplingSteps = 0;
   int elementCounter = 0;
 
-  // PENDING loads: the amplitude, load and motion sections (declare them above) and their lists
+  // Filled with the amplitudes, for the step.
+  std::vector<DeckMotionRecord> constantMotions;
+  std::vector<DeckMotionRecord> curveMotions;
+  std::vector<CurveLoadRecord> curveLoads;
+  std::vector<CurveLineForceRecord> curveLineForces;
 
   std::unordered_map<int, std::vector<int>> markersByBodyId;
   // By marker index.

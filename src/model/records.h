@@ -91,7 +91,7 @@ enum class CurveKind { Constant = 0, Samples = 1, Points = 2 };
 struct CurveData {
   CurveKind kind = CurveKind::Constant;
   std::vector<double> values;  // Samples: one for each start + i * step. Points: x0, y0, x1, y1 ...
-  double constant = 0.0;
+  double constant = 0.0;       // 0 for the other kinds
   double step = 0.0;
   double start = 0.0;
   std::string interpolation;
@@ -152,6 +152,7 @@ struct MBS_ScalarForce : MBS_Connector {
 
 struct MBS_JointMotion {
   int id = 0;
+  std::string label;
   int jointIndex = 0;  // in the table of jointKind; kUnset when the joint was not found
   JointKind jointKind = JointKind::None;
   DofKind direction = DofKind::None;
@@ -162,9 +163,7 @@ struct MBS_JointMotion {
   double scale = 1.0;
   int curveIndex = 0;
   std::string interpolation;
-  double displacement = 0.0;
-  double velocity = 0.0;
-  double acceleration = 0.0;
+  double value = 0.0;  // of a constant motion: a displacement, velocity or acceleration
 };
 
 struct MBS_OutputRequest : MBS_Connector {

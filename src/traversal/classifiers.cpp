@@ -117,6 +117,7 @@ void ClassifyJoint(ModelTraversal& traversal, int /*index*/, int /*count*/, pksI
   if (family->edgeType != JointType::None && vertex1 && vertex2) {
     traversal.jointEdges.AddJointEdge(Count(list), family->edgeType, *vertex1, *vertex2);
   }
+  traversal.jointByTypeAndId.Add({std::string(family->hostType), m.Int("id")}, list.size());
   AppendHandleCopy(list, joint);
 }
 

@@ -6,8 +6,10 @@
 #include "senders/core/curves.h"
 #include "senders/core/datasets.h"
 #include "senders/core/flex_bodies.h"
+#include "senders/core/forces.h"
 #include "senders/core/joints.h"
 #include "senders/core/markers.h"
+#include "senders/core/motions.h"
 #include "senders/core/spring_dampers.h"
 #include "senders/peripheral/templates.h"
 #include "text/text.h"
@@ -97,7 +99,7 @@ void SendSolverElements(ModelTraversal& t) {
 
 void CollectConstraints(ModelTraversal& t) {
   ForEachObjectOfType(t, "Joint", ClassifyJoint);
-  // PENDING loads: ClassifyMotion
+  ForEachObjectOfType(t, "Motion", ClassifyMotion);
 
   ForEachObjectOfType(t, "Coupler", ClassifyCoupler);
 }
@@ -115,8 +117,9 @@ void SendJoints(ModelTraversal& t) {
   // PENDING solver: EmitAdvancedJoint
 }
 
-void SendMotions([[maybe_unused]] ModelTraversal& t) {
-  // PENDING loads: EmitMotion
+void SendMotions(ModelTraversal& t) {
+  for (const auto& [handles, records] : MotionLists())
+    ForEachObject(t, t.*handles, EmitMotion, t.*records);
 }
 
 void SendCouplers(ModelTraversal& t) {
@@ -153,7 +156,8 @@ void SendBushings(ModelTraversal& t) {
 
 void SendForces(ModelTraversal& t) {
   ForEachObjectOfType(t, "Force", ClassifyForce);
-  // PENDING loads: EmitForce
+  for (const auto& [handles, kind] : ForceListsInOrder())
+    ForEachObject(t, t.*handles, EmitForce, kind);
 }
 
 void SendFieldsAndContacts([[maybe_unused]] ModelTraversal& t) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -127,7 +128,41 @@ class MBS_Writer final : public WarningWriter {
   // curves.cpp
   void SendOffXYCurve(const EntityTriple&, Reals, Reals, bool) override;
 
-  // PENDING loads: motion and force operations
+  // motions.cpp
+  void SendOffConstantJointMotion(ListPrefix, const EntityTriple&, const MovedJoint&,
+                                  const MotionStart&, double) override;
+  void SendOffExpressionJointMotion(ListPrefix, const EntityTriple&, const MovedJoint&,
+                                    const MotionStart&, std::string_view) override;
+  void SendOffCurveJointMotion(ListPrefix, const EntityTriple&, const MovedJoint&,
+                               const MotionStart&, const CurveReference&) override;
+
+  // forces.cpp
+  void SendOffActionOnlyConstantForce(ListPrefix, const EntityTriple&, const ActionOnlyQuadruple&,
+                                      Point3) override;
+  void SendOffActionOnlyConstantTorque(ListPrefix, const EntityTriple&, const ActionOnlyQuadruple&,
+                                       Point3) override;
+  void SendOffActionReactionConstantForce(ListPrefix, const EntityTriple&,
+                                          const ActionReactionSextuple&, Point3) override;
+  void SendOffActionReactionConstantTorque(ListPrefix, const EntityTriple&,
+                                           const ActionReactionSextuple&, Point3) override;
+  void SendOffConstantScalarForce(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                                  double) override;
+  void SendOffConstantScalarTorque(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                                   double) override;
+  void SendOffActionOnlyGeneralForce(ListPrefix, const EntityTriple&, const ActionOnlyQuadruple&,
+                                     const VectorProperty&) override;
+  void SendOffActionOnlyGeneralTorque(ListPrefix, const EntityTriple&, const ActionOnlyQuadruple&,
+                                      const VectorProperty&) override;
+  void SendOffActionReactionGeneralForce(ListPrefix, const EntityTriple&,
+                                         const ActionReactionSextuple&,
+                                         const VectorProperty&) override;
+  void SendOffActionReactionGeneralTorque(ListPrefix, const EntityTriple&,
+                                          const ActionReactionSextuple&,
+                                          const VectorProperty&) override;
+  void SendOffGeneralScalarForce(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                                 const PropertyValueGroup&) override;
+  void SendOffGeneralScalarTorque(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                                  const PropertyValueGroup&) override;
 
  private:
   // Appends a record with its header filled, for a joint or force element between two markers.
@@ -152,13 +187,26 @@ class MBS_Writer final : public WarningWriter {
   // The same for a curve that must also cover the simulated time.
   std::optional<int> CheckTimeCurve(int curveId) const;
 
+  // What the three kinds of joint motion have in common.
+  MBS_JointMotion JointMotion(ListPrefix list, const EntityTriple& entity, const MovedJoint& joint,
+                              const MotionStart& start);
+
+  // Appends a record for each end: one load, or an action and its reaction.
+  std::span<MBS_VectorForce> AddLoads(std::vector<MBS_VectorForce>& table,
+                                      const EntityTriple& entity,
+                                      std::span<const ActionOnlyQuadruple> ends);
+  // The names are those of the components in the warnings.
+  void SetCurves(std::span<MBS_VectorForce> loads, const VectorProperty& components,
+                 const std::array<std::string_view, 3>& names) const;
+
   MBS_Model& dataModel;
   DeckSmith& deckWriter;
   std::string outputFilePath;
   bool illegalTemplateSeen = false;
   double simEndTime = 1.0;
   int sampleSteps = 100;
-  std::unordered_set<std::string> unattachedEntities;  // by varname
+  FirstIndex<std::pair<JointKind, int>, std::map> movableJoints;  // by kind and id
+  std::unordered_set<std::string> unattachedEntities;             // by varname
 };
 
 // The last lines of a translation that gave no deck.

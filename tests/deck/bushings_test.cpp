@@ -16,6 +16,7 @@ class Bushings : public TranslationTest {
   Lines Outline() const {
     Lines outline;
     for (const std::string& line : deck) {
+      if (line.starts_with("**  AMPLITUDE")) break;
       if (line.starts_with("*ELEMENT") && line.find("BUSHING") != line.npos) {
         outline.emplace_back(Split(line, '"')[1]);
       }

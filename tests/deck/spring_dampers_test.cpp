@@ -28,6 +28,7 @@ class SpringDampers : public TranslationTest {
   std::string Outline() const {
     std::string outline;
     for (const std::string& line : deck) {
+      if (line.starts_with("**  AMPLITUDE")) break;
       if (line == "**ENTITY INFO") outline += 'i';
       if (line.starts_with("*CONNECTOR BEHAVIOR")) outline += 'E';
       if (line == kAlreadyWritten) outline += 'w';

@@ -1,4 +1,4 @@
-// Spring-dampers and bushings between the markers mi and mj of ArmOnGround, as JSON text.
+// Force elements and motions between the markers mi and mj of ArmOnGround, as JSON text.
 #pragma once
 
 #include <map>
@@ -58,6 +58,25 @@ inline std::string Bushing(std::string_view name, int id, ElementMembers members
     members.insert({{Concat('k', direction), others}, {Concat('c', direction), others}});
   }
   return ForceElement(name, "Bush", id, members);
+}
+
+// Unless its members say otherwise, its components are 0 and global, and its reaction acts on mj.
+inline std::string Force(std::string_view name, int id, std::string_view type,
+                         ElementMembers members) {
+  members.insert(
+      {{"type", Concat('"', type, '"')}, {"jfloat", R"("@mj")"}, {"rm", R"("@Global_Frame")"}});
+  for (const char* component : {"fx", "fy", "fz", "tx", "ty", "tz", "f", "t"}) {
+    members.insert({component, Lin("0")});
+  }
+  return ForceElement(name, "Force", id, members);
+}
+
+inline std::string Motion(std::string_view name, int id, std::string_view joint,
+                          std::string_view itype, const std::string& value,
+                          ElementMembers members = {}) {
+  members.insert(
+      {{"jt", Concat("\"@", joint, '"')}, {"itype", Concat('"', itype, '"')}, {"value", value}});
+  return ForceElement(name, "Motion", id, members);
 }
 
 // Lines of a connector's behaviour: the keyword of its reference, and a data line of one value.

@@ -1,0 +1,69 @@
+// Joint motions.
+
+#include "writer/mbs_writer.h"
+
+namespace pks2inp {
+namespace {
+
+constexpr std::pair<JointKind, JointTableOfModel> kMovableJoints[] = {
+    {JointKind::Revolute, &MBS_Model::revoluteJointTable},
+    {JointKind::Translational, &MBS_Model::translationalJointTable},
+    {JointKind::Cylindrical, &MBS_Model::cylindricalJointTable},
+};
+
+}  // namespace
+
+MBS_JointMotion MBS_Writer::JointMotion(ListPrefix list, const EntityTriple& entity,
+                                        const MovedJoint& joint, const MotionStart& start) {
+  if (list.IsFirst()) {  // all joints have arrived by now
+    for (const auto& [kind, table] : kMovableJoints) {
+      const std::vector<MBS_Connector>& joints = dataModel.*table;
+      for (int k = 0; k < Count(joints); ++k) movableJoints.Add({kind, joints[k].id}, k);
+    }
+  }
+  return {.id = entity.id,
+          .label = entity.label,
+          .jointIndex = movableJoints.Find({joint.jointKind, joint.jointId}).value_or(kUnset),
+          .jointKind = joint.jointKind,
+          .direction = joint.dofKind,
+          .motionKind = start.motionKind,
+          .icDisplacement = start.icDisplacement,
+          .icVelocity = start.icVelocity};
+}
+
+void MBS_Writer::SendOffConstantJointMotion(ListPrefix list, const EntityTriple& entity,
+                                            const MovedJoint& joint, const MotionStart& start,
+                                            double value) {
+  LogCount(list, "constant joint motion constraints");
+  MBS_JointMotion motion = JointMotion(list, entity, joint, start);
+  if (start.motionKind != MotionKind::None) motion.value = value;
+  dataModel.constantJointMotionTable.push_back(std::move(motion));
+}
+
+void MBS_Writer::SendOffExpressionJointMotion(ListPrefix list, const EntityTriple& entity,
+                                              const MovedJoint& joint, const MotionStart& start,
+                                              std::string_view expression) {
+  LogCount(list, "expression joint motion constraints");
+  MBS_JointMotion motion = JointMotion(list, entity, joint, start);
+  motion.expression = expression;
+  dataModel.expressionJointMotionTable.push_back(std::move(motion));
+}
+
+void MBS_Writer::SendOffCurveJointMotion(ListPrefix list, const EntityTriple& entity,
+                                         const MovedJoint& joint, const MotionStart& start,
+                                         const CurveReference& curve) {
+  LogCount(list, "curve joint motion constraints");
+  MBS_JointMotion motion = JointMotion(list, entity, joint, start);
+  if (const std::optional<int> position = CheckTimeCurve(curve.curveId)) {
+    motion.curveIndex = *position;
+    motion.interpolation = curve.interpolation;
+    dataModel.curveJointMotionTable.push_back(std::move(motion));
+  } else {
+    log.Line("       This motion will be ignored.");  // two blanks fewer than elsewhere
+  }
+  if (list.IsLast() && Count(dataModel.curveJointMotionTable) < list.count) {
+    log.Line("         Skipping illegal motions ...");
+  }
+}
+
+}  // namespace pks2inp

@@ -1,0 +1,114 @@
+#include "tests/support/force_elements.h"
+#include "tests/support/translation_test.h"
+
+namespace pks2inp {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+class Motions : public TranslationTest {
+ protected:
+  void TranslateWithJoints(JsonMembers motions) {
+    motions.insert(
+        motions.begin(),
+        {ArmOnGround(), Curve("crv", 9, "0, 2", "0, 5"), Joint("other", 1, "RevJoint", "mi", "mj"),
+         Joint("rev", 2, "RevJoint", "mi", "mj"), Joint("trans", 2, "TransJoint", "mi", "mj"),
+         Joint("cyl", 3, "CylJoint", "mi", "mj")});
+    Translate(motions);
+  }
+};
+
+const std::string kStep = "*CONNECTOR MOTION, OP=NEW, AMPLITUDE=STEP";
+
+std::string Varying(int number) {
+  return Concat("*CONNECTOR MOTION, OP=NEW, AMPLITUDE=\"MOTION_CURVE/", number, '"');
+}
+
+TEST_F(Motions, WithoutAnyThereIsOnlyTheStepAmplitude) {
+  TranslateWithJoints({});
+  EXPECT_THAT(deck, HasLines({"**", std::string(29, '*'), "**  AMPLITUDE (CURVE DATA)  *",
+                              std::string(29, '*'), "**", kSeparator, "*AMPLITUDE, NAME=STEP",
+                              "          0.,          1.,          1.,          1."}));
+  EXPECT_THAT(deck, Not(Contains(testing::ContainsRegex("MOTION|CLOAD|CONNECTOR LOAD|SCALAR"))));
+}
+
+TEST_F(Motions, ConstantsComeFirstThenExpressionsThenCurves) {
+  TranslateWithJoints({Motion("a", 1, "cyl", "DISP", Crv("crv", "TIME")),
+                       Motion("b", 2, "cyl", "DISP", Expr("(3)"), {{"jt_type", R"("ROT")"}}),
+                       Motion("c", 3, "rev", "DISP", Expr("2*3")),
+                       Motion("d", 4, "trans", "DISP", Lin("0.5"))});
+  EXPECT_THAT(
+      deck, HasLines({"**", std::string(59, '*'),
+                      "**  CONNECTOR MOTION (TIME DEPENDENT MOTION CONSTRAINTS)  *",
+                      std::string(59, '*'), kStep, R"("TRANS_JT/1", 1,         0.5)", kStep,
+                      R"("REV_JT/2", 4,          6.)", Varying(1), R"("CYL_JT/1", 4,          1.)",
+                      Varying(2), R"("CYL_JT/1", 1,          1.)"}));
+  EXPECT_THAT(deck, HasLines({kSeparator,
+                              R"(*AMPLITUDE, NAME="MOTION_CURVE/1", DEFINITION=EQUALLY SPACED, )"
+                              "FIXED INTERVAL=0.01, BEGIN=0.0, SMOOTH=0.05"}));
+  EXPECT_THAT(deck, Contains(StartsWith("   3.0000000E+00,")).Times(13));
+  EXPECT_THAT(deck,
+              HasLines({R"(*AMPLITUDE, NAME="MOTION_CURVE/2", DEFINITION=TABULAR, SMOOTH=0.05)",
+                        "   0.0000000E+00,   0.0000000E+00,   2.0000000E+00,   5.0000000E+00"}));
+  EXPECT_THAT(log, HasLines({" Sending off   1 constant joint motion constraints ...",
+                             " Sending off   2 expression joint motion constraints ...",
+                             " Sending off   1 curve joint motion constraints ...",
+                             "*** End sending off model data"}));
+}
+
+TEST_F(Motions, AVelocityOrAccelerationSaysSo) {
+  TranslateWithJoints({Motion("a", 1, "rev", "VEL", Lin("2")),
+                       Motion("b", 2, "trans", "ACCL", Expr("3")),
+                       Motion("c", 3, "other", "VEL", Expr("TIME"))});
+  EXPECT_THAT(deck, HasLines({kStep + ", TYPE=VELOCITY", R"("REV_JT/2", 4,          2.)",
+                              kStep + ", TYPE=ACCELERATION", R"("TRANS_JT/1", 1,          3.)",
+                              Varying(1) + ", TYPE=VELOCITY", R"("REV_JT/1", 4,          1.)"}));
+}
+
+TEST_F(Motions, OneWithAnUnusableCurveIsDropped) {
+  TranslateWithJoints({Curve("late", 8, "0.5, 2", "0, 5"),
+                       Motion("a", 1, "rev", "DISP", Crv("late", "TIME")),
+                       Motion("b", 2, "trans", "DISP", Crv("crv", "TIME"))});
+  EXPECT_THAT(log, HasLines({"", "WARNING: Curve 8 has no data at time=0!",
+                             "       This motion will be ignored.",
+                             "         Skipping illegal motions ..."}));
+  EXPECT_THAT(log, Contains("      Number of Motion Constraints      = 1"));
+  EXPECT_THAT(deck,
+              HasLines({std::string(59, '*'), Varying(1), R"("TRANS_JT/1", 1,          1.)"}));
+}
+
+TEST_F(Motions, OneWithoutItsJointIsLeftOutWithAWarning) {
+  TranslateWithJoints({Joint("ball", 1, "BallJoint", "mi", "mj"),
+                       Joint("off", 5, "RevJoint", "mi", "mj", R"("$active": false)"),
+                       Motion("a", 71, "ball", "DISP", Lin("1")),
+                       Motion("b", 72, "off", "DISP", Expr("TIME")),
+                       Motion("c", 73, "off", "DISP", Crv("crv", "TIME"))});
+  EXPECT_THAT(Warnings(),
+              ElementsAre(HasSubstr("motion 71"), HasSubstr("motion 72"), HasSubstr("motion 73")));
+  EXPECT_THAT(deck, Not(Contains(HasSubstr("MOTION"))));
+}
+
+TEST_F(Motions, OneThatCannotBeEvaluatedIsZeroThereWithOneWarning) {
+  TranslateWithJoints(
+      {Motion("a", 1, "rev", "DISP", Expr("1/TIME")), Motion("b", 2, "trans", "DISP", Expr("1+"))});
+  EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("motion 1 [a]"), HasSubstr("motion 2 [b]")));
+  EXPECT_THAT(deck, Contains(StartsWith("   0.0000000E+00,   1.0000000E+02,   5.0000000E+01,")));
+  EXPECT_THAT(deck, HasLines({kStep, R"("TRANS_JT/1", 1,          0.)"}));
+}
+
+TEST_F(Motions, TheSliderCrankIsDrivenThroughOneTurn) {
+  TranslateExample("slider_crank.json");
+  EXPECT_THAT(Warnings(), IsEmpty());
+  EXPECT_THAT(log, Contains("Net Degrees of Freedom of the Mechanism = 0"));
+  EXPECT_THAT(deck, HasLines({Varying(1), R"("REV_JT/1", 4,          1.)"}));
+  EXPECT_THAT(deck, Contains(testing::EndsWith(",   6.2831860E+00")));  // twice 3.141593
+  EXPECT_THAT(deck, Contains(R"(*CONNECTOR LOAD, OP=MOD, AMPLITUDE="LINE FORCE CURVE 1")"));
+}
+
+}  // namespace
+}  // namespace pks2inp
