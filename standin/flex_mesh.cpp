@@ -5,14 +5,11 @@
 #include <limits>
 
 namespace standin {
-namespace {
 
-bool IsId(double value) {
+bool IsUnsigned(double value) {
   return value >= 0 && value <= std::numeric_limits<std::uint32_t>::max() &&
          value == std::trunc(value);
 }
-
-}  // namespace
 
 void FlexMesh::Sort() {
   std::ranges::stable_sort(nodes, {}, &Point::id);
@@ -29,7 +26,7 @@ const FlexMesh::Point* FlexMesh::Find(std::uint32_t id) const {
 
 bool FlexMesh::ReadNodes(std::span<const double> idsAndPositions) {
   for (auto rest = idsAndPositions; !rest.empty(); rest = rest.subspan(4)) {
-    if (rest.size() < 4 || !IsId(rest[0])) return false;
+    if (rest.size() < 4 || !IsUnsigned(rest[0])) return false;
     nodes.push_back(
         {static_cast<std::uint32_t>(rest[0]),
          {static_cast<float>(rest[1]), static_cast<float>(rest[2]), static_cast<float>(rest[3])}});
@@ -39,7 +36,7 @@ bool FlexMesh::ReadNodes(std::span<const double> idsAndPositions) {
 }
 
 bool FlexMesh::ReadInterfaceIds(std::span<const double> ids) {
-  if (!std::ranges::all_of(ids, IsId)) return false;
+  if (!std::ranges::all_of(ids, IsUnsigned)) return false;
   for (const double id : ids) interfaceIds.push_back(static_cast<std::uint32_t>(id));
   Sort();
   return true;

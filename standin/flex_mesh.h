@@ -8,6 +8,9 @@
 
 namespace standin {
 
+// Whether a number of a model file can be a node's id or position.
+bool IsUnsigned(double value);
+
 struct FlexMesh {
   struct Point {
     std::uint32_t id;

@@ -104,6 +104,7 @@ pksIObject* NewHandle(Model& model, Node& node) {
   if (node.IsDataMember()) return new DataMemberHandle(model, node);
   if (!node.parent) return new ModelHandle(model, node);
   if (node.IsFlexbody()) return NewFlexbodyHandle(model, node);
+  if (node.contents->graphicMesh) return NewMeshHandle(model, node);
   return new NodeHandle<pksIObject>(model, node);
 }
 

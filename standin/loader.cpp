@@ -46,6 +46,9 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
     if (node.contents->graphicSystem && node.Type() != "Graphic" && node.Type() != "GraphicPair") {
       Fail(node, "$system", "only a Graphic or a GraphicPair can be a graphic system");
     }
+    if (node.contents->graphicMesh && node.Type() != "Graphic") {
+      Fail(node, "", "only a Graphic can have the arrays of a mesh");
+    }
     if (&node == &root && node.Type() != "Model") Fail(node, "$type", "the top object is a Model");
     open.pop_back();
     return true;
@@ -67,6 +70,7 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
   bool end_array() override {
     const std::vector<double> values = *std::exchange(numbers, std::nullopt);
     if (Current().IsFlexbody() && SetFlexArray(values)) return true;
+    if (GraphicMesh::IsArrayKey(currentKey)) return SetMeshArray(values);
     std::string text;
     for (const double value : values) text.append(text.empty() ? "" : ", ") += ElementText(value);
     if (IsAttribute()) FailHere("unknown key, or a value of the wrong type");
@@ -173,6 +177,13 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
     } else {
       return false;
     }
+    return true;
+  }
+
+  bool SetMeshArray(const std::vector<double>& values) const {
+    std::unique_ptr<GraphicMesh>& mesh = Current().contents->graphicMesh;
+    if (!mesh) mesh = std::make_unique<GraphicMesh>();
+    if (!mesh->ReadArray(currentKey, values)) FailHere("the array holds node positions only");
     return true;
   }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "standin/flex_mesh.h"
+#include "standin/graphic_mesh.h"
 
 namespace standin {
 
@@ -34,6 +35,7 @@ struct Contents {
   bool implicit = false;
   bool graphicSystem = false;
   FlexMesh flexMesh;
+  std::unique_ptr<GraphicMesh> graphicMesh;
 };
 
 // How far the last numbering run got with a member.

@@ -32,6 +32,8 @@ std::string Members::Text(std::string_view path) const { return Read(path, ""); 
 
 int Members::Int(std::string_view path) const { return ParseInt(Text(path)); }
 
+double Members::ExactReal(std::string_view path) const { return ParseReal(Text(path)); }
+
 double Members::Real(std::string_view path) const { return ParseReal(Read(path, "%.15g")); }
 
 std::vector<double> Members::RealList(std::string_view path) const {

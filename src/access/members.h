@@ -35,6 +35,8 @@ class Members {
   double Real(std::string_view path) const;
   // Reals between commas.
   std::vector<double> RealList(std::string_view path) const;
+  // From the host's own text of the value, not rounded to 15 digits.
+  double ExactReal(std::string_view path) const;
   bool Flag(std::string_view path) const { return Text(path) == "true"; }
   Point3 Vector(std::string_view x, std::string_view y, std::string_view z) const {
     return {Real(x), Real(y), Real(z)};

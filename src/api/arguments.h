@@ -270,6 +270,10 @@ struct FieldArrays {
 
 // --- Contacts and graphics ---
 
+enum class ContactModel { Penalty = 0, Impact = 1, User = 2 };
+enum class FrictionMode { Off = 0, On = 1, Other = 2 };
+enum class PointForceModel { Other = 1, Poisson = 2, Hertzian = 3 };
+
 struct ContactNormalForce {
   double penalty = 0.0;
   double restitutionCoefficient = 0.0;
@@ -281,7 +285,7 @@ struct ContactNormalForce {
 };
 
 struct ContactFriction {
-  int frictionMode = 0;
+  FrictionMode frictionMode = FrictionMode::Off;
   double muStatic = 0.0;
   double muDynamic = 0.0;
   double stictionTransitionVelocity = 0.0;
@@ -289,7 +293,7 @@ struct ContactFriction {
 };
 
 struct PointContactForce {
-  int forceModel = 0;
+  PointForceModel forceModel = PointForceModel::Other;
   double stiffness = 0.0;
   double damping = 0.0;
   double penalty = 0.0;
@@ -303,6 +307,7 @@ struct GraphicPlacement {
 };
 
 enum class CylinderCaps { None = 0, Both = 1, End = 2, Begin = 3 };
+enum class MeshCoarsening { None = 0, Conservative = 1, Average = 2, Aggressive = 3 };
 enum class SplineEnd { Natural = 0, Parabolic = 1, Periodic = 2, Cantilever = 3 };
 
 // --- Solver elements ---

@@ -300,10 +300,10 @@ class Model_API {
                                     int refinement, bool isMaterialInside) = 0;
   virtual void Reserved16() = 0;
   // Nine reals for each triangle.
-  virtual void SendOffMeshGraphic(const GraphicPlacement& placement, int coarseningLevel,
+  virtual void SendOffMeshGraphic(const GraphicPlacement& placement, MeshCoarsening coarseningLevel,
                                   Reals vertices, bool reserved) = 0;
   virtual void SendOffContact(const EntityTriple& entity, Ids iGraphicIds, Ids jGraphicIds,
-                              int contactModel, const UserSubroutineTriple& subroutine,
+                              ContactModel contactModel, const UserSubroutineTriple& subroutine,
                               const ContactNormalForce& normalForce, bool reservedFlag,
                               const ReservedPointers<3>& reserved,
                               const ContactFriction& friction) = 0;

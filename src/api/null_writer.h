@@ -212,8 +212,8 @@ class NullWriter : public Model_API {
                               bool) override {}
   void SendOffSphereGraphic(const GraphicPlacement&, Point3, int, bool) override {}
   void Reserved16() override {}
-  void SendOffMeshGraphic(const GraphicPlacement&, int, Reals, bool) override {}
-  void SendOffContact(const EntityTriple&, Ids, Ids, int, const UserSubroutineTriple&,
+  void SendOffMeshGraphic(const GraphicPlacement&, MeshCoarsening, Reals, bool) override {}
+  void SendOffContact(const EntityTriple&, Ids, Ids, ContactModel, const UserSubroutineTriple&,
                       const ContactNormalForce&, bool, const ReservedPointers<3>&,
                       const ContactFriction&) override {}
   void Reserved17() override {}

@@ -181,6 +181,7 @@ struct ModelTraversal {
 
   // Graphics.
   std::vector<GraphicRecord> graphicRecords;
+  FirstIndex<int> graphicById;
 };
 
 // One of the lists of handles, for tables of entity families.

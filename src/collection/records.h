@@ -92,7 +92,7 @@ struct RequestRecord {
 struct GraphicRecord {
   ObjectHandle handle;
   int id = 0;
-  std::vector<int> generatedMarkerIds;
+  std::vector<int> generatedMarkerIds;  // with the host markers that serve in place of one
   std::vector<int> idstringIds;
 };
 

@@ -11,6 +11,10 @@
 #include "senders/core/markers.h"
 #include "senders/core/motions.h"
 #include "senders/core/spring_dampers.h"
+#include "senders/peripheral/contacts.h"
+#include "senders/peripheral/deformables.h"
+#include "senders/peripheral/graphic_collection.h"
+#include "senders/peripheral/graphics.h"
 #include "senders/peripheral/templates.h"
 #include "text/text.h"
 #include "traversal/classifiers.h"
@@ -69,7 +73,9 @@ void SendUnitsAndGravity(ModelTraversal& t, const Members& model) {
 void CollectGeometry(ModelTraversal& t) {
   ForEachObjectOfType(t, "Body", CollectBody);
   ForEachObjectOfType(t, "Marker", CollectMarker);
-  // PENDING graphics: CollectGraphic, CollectDeformable
+  ForEachObjectOfType(t, "Graphic", CollectGraphic);
+  ForEachObjectOfType(t, "DeformableSurface", CollectDeformable, DeformableKind::Surface);
+  ForEachObjectOfType(t, "DeformableCurve", CollectDeformable, DeformableKind::Curve);
 }
 
 void SendMarkersAndBodies(ModelTraversal& t) {
@@ -87,8 +93,9 @@ void SendCurvesAndSurfaces(ModelTraversal& t) {
   ForEachObjectOfType(t, "Surface", EmitUserSubSurface);
 }
 
-void SendDeformables([[maybe_unused]] ModelTraversal& t) {
-  // PENDING graphics: EmitDeformableSurface, EmitDeformableCurve
+void SendDeformables(ModelTraversal& t) {
+  ForEachRecord(t, t.deformableSurfaceRecords, EmitDeformableSurface);
+  ForEachRecord(t, t.deformableCurveRecords, EmitDeformableCurve);
 }
 
 void SendSolverElements(ModelTraversal& t) {
@@ -160,15 +167,13 @@ void SendForces(ModelTraversal& t) {
     ForEachObject(t, t.*handles, EmitForce, kind);
 }
 
-void SendFieldsAndContacts([[maybe_unused]] ModelTraversal& t) {
+void SendFieldsAndContacts(ModelTraversal& t) {
   // PENDING solver: EmitField
 
-  // PENDING graphics: EmitContact
+  ForEachObjectOfType(t, "Contact", EmitContact);
 }
 
-void SendGraphics([[maybe_unused]] ModelTraversal& t) {
-  // PENDING graphics: EmitGraphic
-}
+void SendGraphics(ModelTraversal& t) { ForEachRecord(t, t.graphicRecords, EmitGraphic); }
 
 void SendOutputRequests([[maybe_unused]] ModelTraversal& t) {
   // PENDING outputs: ClassifyOutput and the three senders

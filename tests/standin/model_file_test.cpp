@@ -34,6 +34,8 @@ TEST_F(ModelFile, ABadFileGetsOneMessageWithItsPlaceAndStatus2) {
       {R"({"a": {"$label": "x", "$label": "y"}})", "a.$label: repeated key"},
       {R"({"a": {"b": ["x"]}})", "a.b: an array holds numbers only"},
       {R"({"a": {"mass": null}})", "a.mass: only num, id, id2 and idstring can be computed"},
+      {R"({"a": {"$triangles": [0, 1, -2]}})", "a.$triangles: the array holds node positions only"},
+      {R"({"a": {"$coordinates": []}})", "a: only a Graphic can have the arrays of a mesh"},
       {R"({"a": {"b": "@c"}})", R"(a.b: "@c" refers to nothing)"},
       {R"({"a": "@b.x", "b": "@a"})", "a: the reference leads back to itself"},
       {deep, "a.a: objects are nested too deeply"},

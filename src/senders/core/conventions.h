@@ -4,13 +4,30 @@
 // (traversal, count, index, record). Both borrow what they get and keep no state.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "access/members.h"
 #include "api/arguments.h"
 
 namespace pks2inp {
+
+// The code that an option's text stands for.
+template <class Code>
+Code CodeOf(std::string_view text, Code otherwise,
+            std::initializer_list<std::pair<std::string_view, Code>> codes) {
+  for (const auto& [name, code] : codes) {
+    if (name == text) return code;
+  }
+  return otherwise;
+}
+
+// id + offset. Past the largest int it wraps round, so that different offsets give different ids.
+constexpr int OffsetId(int id, int offset) {
+  return static_cast<int>(static_cast<unsigned>(id) + static_cast<unsigned>(offset));
+}
 
 // "id", with the full local varname and label.
 EntityTriple ReadEntity(const Members& m);
