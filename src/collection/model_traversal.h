@@ -41,8 +41,6 @@ struct ModelTraversal {
   int nextGeneratedMarkerId = 89999999;  // incremented before it is used
   int nextGeneratedMatrixId = 81000000;  // incremented after it is used
   int maxGraphicId = 89999999;
-  int entitySetRequestSlot = 0;
-  int bodyForceRequestSlot = 0;
 
   // Markers and bodies.
   std::vector<MarkerRecord> markerRecords;
@@ -174,8 +172,6 @@ struct ModelTraversal {
   // Output requests.
   HandleList requestOutputs;
   std::vector<RequestRecord> requestRecords;
-  HandleList deferredRequestOutputs;
-  std::vector<RequestRecord> deferredRequestRecords;
   HandleList expressionOutputs;
   HandleList userOutputs;
 

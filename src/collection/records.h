@@ -75,18 +75,12 @@ struct CouplerRecord {
 };
 
 struct RequestRecord {
-  int iMarkerId = -1;
-  int jMarkerId = -1;
-  int refMarkerId = 0;
+  int id = 0;
+  RequestMarkers markers;
   std::string label;
+  // The entity that the request is on; a request between two points has none.
   std::string entityVarname;
-  std::string entityLabel;
   int entityId = -1;
-  // Where the request's own id comes from: the output's "id" or "id2", or else a slot, which with
-  // idFromList is a position in the output's "idstring".
-  bool useId2 = false;
-  int idSlot = -1;
-  bool idFromList = false;
 };
 
 struct GraphicRecord {

@@ -106,11 +106,11 @@ void DeckSmith::WriteModelData() {
   //
   WriteBushingForceElements();
   //
-  // PENDING outputs: WriteBeamForceElements
+  WriteBeamForceElements();
   //
   WriteAmplitudes();
   //
-  // PENDING outputs: WriteGeneralOutputs
+  WriteGeneralOutputs();
   WriteTemplateText(TemplatePosition::ModelTail);
 }
 

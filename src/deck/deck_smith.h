@@ -157,7 +157,13 @@ class DeckSmith {
   void WriteCouplerWarnings();
   void WriteOutputRequests();
 
-  // PENDING outputs: the beam and general output sections
+  // beams.cpp
+  void WriteBeamForceElements();
+
+  // outputs.cpp
+  void WriteGeneralOutputs();
+  void WriteMeasuringConnector(std::string_view set, const MBS_Connector& request);
+  void WriteForceOutputSet();
 
   DeckFile deckFile;
   const MBS_Model* model = nullptr;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "api/arguments.h"
@@ -127,16 +129,12 @@ struct MBS_CurveBushing : MBS_Connector {
   std::array<Direction, 6> directions;
 };
 
-// None: no operation filled the record.
-enum class SectionKind { None = -1, Circular = 0, Rectangular = 1, General = 2 };
+using BeamSection = std::variant<CircularSection, RectangularSection, GeneralSection>;
 
 struct MBS_Beam : MBS_Connector {
   BeamProperties properties;
   double dampingRatio = 0.0;
-  SectionKind sectionKind = SectionKind::None;
-  CircularSection circular;
-  RectangularSection rectangular;
-  GeneralSection general;
+  std::optional<BeamSection> section;  // none: the record only holds the place of a beam not sent
 };
 
 // Acts at markerI; its components are along the axes of markerJ.

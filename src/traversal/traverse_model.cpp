@@ -1,5 +1,6 @@
 #include "traversal/traverse_model.h"
 
+#include "senders/core/beams.h"
 #include "senders/core/bodies.h"
 #include "senders/core/bushings.h"
 #include "senders/core/couplers.h"
@@ -15,6 +16,7 @@
 #include "senders/peripheral/deformables.h"
 #include "senders/peripheral/graphic_collection.h"
 #include "senders/peripheral/graphics.h"
+#include "senders/peripheral/outputs.h"
 #include "senders/peripheral/templates.h"
 #include "text/text.h"
 #include "traversal/classifiers.h"
@@ -152,7 +154,8 @@ void SendSpringDampers(ModelTraversal& t) {
 
 void SendBeams(ModelTraversal& t) {
   ForEachObjectOfType(t, "Beam", ClassifyBeam);
-  // PENDING outputs: EmitBeam
+  ForEachObject(t, t.cratioBeams, EmitBeam);
+  ForEachObject(t, t.matrixBeams, EmitBeam);
 }
 
 void SendBushings(ModelTraversal& t) {
@@ -175,8 +178,11 @@ void SendFieldsAndContacts(ModelTraversal& t) {
 
 void SendGraphics(ModelTraversal& t) { ForEachRecord(t, t.graphicRecords, EmitGraphic); }
 
-void SendOutputRequests([[maybe_unused]] ModelTraversal& t) {
-  // PENDING outputs: ClassifyOutput and the three senders
+void SendOutputRequests(ModelTraversal& t) {
+  ClassifyOutputs(t);
+  ForEachObject(t, t.requestOutputs, EmitOutputRequest, t.requestRecords);
+  ForEachObject(t, t.expressionOutputs, EmitExpressionRequest);
+  ForEachObject(t, t.userOutputs, EmitUserSubRequest);
 }
 
 void SendTemplates(ModelTraversal& t) { ForEachObjectOfType(t, "Template", EmitTemplate); }

@@ -54,7 +54,20 @@ class MBS_Writer final : public WarningWriter {
   void SendOffTemplate(ListPrefix, std::string_view, std::string_view) override;
   void SendOffInitialPositionFile(std::string_view) override;
 
-  // PENDING outputs: beam and output request operations
+  // outputs.cpp
+  void SendOffOutputRequest(ListPrefix, const EntityTriple&, std::string_view,
+                            const RequestMarkers&, std::string_view) override;
+  void SendOffEntityOutputRequest(ListPrefix, const EntityTriple&, std::string_view,
+                                  std::string_view, int, const RequestMarkers&,
+                                  std::string_view) override;
+
+  // beams.cpp
+  void SendOffGeneralBeam(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                          const BeamProperties&, const GeneralSection&, double) override;
+  void SendOffCircularBeam(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                           const BeamProperties&, const CircularSection&, double) override;
+  void SendOffRectangularBeam(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                              const BeamProperties&, const RectangularSection&, double) override;
 
   // bodies.cpp
   void SendOffMarker(ListPrefix, const EntityTriple&, int, AttachKind, int, Point3,
@@ -174,6 +187,11 @@ class MBS_Writer final : public WarningWriter {
     dataModel.FillConnectorHeader(table.emplace_back(), entity, connector);
     return table.back();
   }
+
+  // The record of a beam, but for its section.
+  MBS_Beam& AddBeam(ListPrefix list, const EntityTriple& entity,
+                    const ConnectorQuadruple& connector, const BeamProperties& properties,
+                    double dampingRatio);
 
   // Once for an entity, when one of its markers is not found or is on no body of the deck.
   void WarnIfUnattached(const EntityTriple& entity, std::initializer_list<int> markerIds);

@@ -80,6 +80,11 @@ std::string Curve(std::string_view name, int id, std::string_view x, std::string
   return Entity(name, "Curve", id, And(table, more));
 }
 
+std::string Output(std::string_view name, int id, std::string_view type, std::string_view subtype,
+                   std::string_view more) {
+  return Entity(name, "Output", id, And(And(Text("type", type), Text("subtype", subtype)), more));
+}
+
 std::string ArmOnGround(std::string_view moreOfMi, std::string_view moreOfMj) {
   return And(And(Ground(), Body("arm", 2)),
              And(Marker("mi", 21, "arm", moreOfMi), Marker("mj", 11, "B_Ground", moreOfMj)));

@@ -28,6 +28,8 @@ std::string Marker(std::string_view name, int id, std::string_view body,
 std::string Between(std::string_view i, std::string_view j);
 std::string Joint(std::string_view name, int id, std::string_view type, std::string_view i,
                   std::string_view j, std::string_view more = "");
+std::string Output(std::string_view name, int id, std::string_view type, std::string_view subtype,
+                   std::string_view more = "");
 
 // A curve y(x); the two lists are numbers between commas.
 std::string Curve(std::string_view name, int id, std::string_view x, std::string_view y,

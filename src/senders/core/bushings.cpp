@@ -55,6 +55,10 @@ bool IsLinearBushing(const Members& bushing) {
   return CountLinearProperties(bushing) == kBushingProperties;
 }
 
+bool IsFieldBushing(const Members& bushing) {
+  return bushing.Flag("user") && bushing.Text("usr_type") == "FIELD";
+}
+
 void EmitLinearBushing(ModelTraversal& traversal, int index, int count, pksIObject& bushing) {
   const Members m(bushing);
   traversal.modelWriter.SendOffLinearBushing({count, index}, ReadEntity(m), ReadConnector(m),

@@ -9,6 +9,8 @@ namespace pks2inp {
 inline constexpr int kBushingProperties = 12;
 int CountLinearProperties(const Members& bushing);
 bool IsLinearBushing(const Members& bushing);
+// A user bushing whose routine is that of a field.
+bool IsFieldBushing(const Members& bushing);
 
 void EmitLinearBushing(ModelTraversal& traversal, int index, int count, pksIObject& bushing);
 void EmitGeneralBushing(ModelTraversal& traversal, int index, int count, pksIObject& bushing);

@@ -1,0 +1,113 @@
+// The beams, as two-node elements from marker J to marker I, and their materials.
+
+#include <cmath>
+#include <compare>
+
+#include "deck/deck_smith.h"
+
+namespace pks2inp {
+namespace {
+
+struct BeamMaterialRecord {
+  double youngsModulus = 0.0;
+  double poissonRatio = 0.0;
+
+  auto operator<=>(const BeamMaterialRecord&) const = default;
+};
+
+// The distinct materials, in the order in which they were first needed.
+class BeamMaterials {
+ public:
+  // Answers the material's quoted name.
+  std::string FindOrAddBeamMaterial(const BeamProperties& beam) {
+    const double ratio = beam.youngsModulus / (2.0 * beam.shearModulus) - 1.0;
+    const BeamMaterialRecord material{beam.youngsModulus,
+                                      std::isfinite(ratio) && ratio > 0.0 ? ratio : 0.0};
+    const auto [entry, isNew] = positions.try_emplace(material, Count(materials));
+    if (isNew) materials.push_back(material);
+    return Name(entry->second);
+  }
+
+  void Write(DeckFile& deck) const {
+    for (int k = 0; k < Count(materials); ++k) {
+      deck.Line("*MATERIAL, NAME=", Name(k));
+      deck.Line("*ELASTIC");
+      deck.Data(materials[k].youngsModulus, materials[k].poissonRatio);
+    }
+  }
+
+ private:
+  // Unlike the element sets, it has a blank before the slash.
+  static std::string Name(int position) { return Quoted("BEAM_FORCE /", position + 1, " MAT"); }
+
+  std::vector<BeamMaterialRecord> materials;
+  std::map<BeamMaterialRecord, int> positions;
+};
+
+// Writes the section of one beam, whatever its kind.
+struct SectionWriter {
+  DeckFile& deck;
+  BeamMaterials& materials;
+  const std::string& set;
+  const BeamProperties& beam;
+  Point3 firstAxis;
+
+  void operator()(const CircularSection& section) const {
+    const double radius = section.outerDiameter / 2.0;
+    if (section.innerDiameter != 0.0) {
+      BeginShape("PIPE");
+      deck.Line(radius, ", ", (section.outerDiameter - section.innerDiameter) / 2.0);
+    } else {
+      BeginShape("CIRC");
+      deck.Line(radius, ',');
+    }
+    deck.Data(firstAxis);
+  }
+
+  void operator()(const RectangularSection& section) const {
+    BeginShape("RECT");
+    deck.Line(section.sectionDim2, ',', section.sectionDim3, ',');
+    deck.Data(firstAxis);
+  }
+
+  void operator()(const GeneralSection& section) const {
+    deck.Line("*BEAM GENERAL SECTION, SECTION=GENERAL, DENSITY=1e-20, ELSET=", set);
+    deck.Line(section.area, ", ", section.I22, ", ", 0.0, ", ", section.I33, ", ", section.I11,
+              ' ');
+    deck.Data(firstAxis);
+    deck.Data(beam.youngsModulus, beam.shearModulus);
+    if (section.shearAreaRatio2 == 0.0 && section.shearAreaRatio3 == 0.0) return;
+    const auto stiffness = [&](double ratio) {
+      return ratio != 0.0 ? section.area * beam.shearModulus / ratio : 0.0;
+    };
+    deck.Line("*TRANSVERSE SHEAR STIFFNESS");
+    deck.Line(stiffness(section.shearAreaRatio2), ", ", stiffness(section.shearAreaRatio3), ", ",
+              0.0);
+  }
+
+  void BeginShape(std::string_view shape) const {
+    deck.Line("*BEAM SECTION, SECTION=", shape, ", ELSET=", set,
+              ", MAT=", materials.FindOrAddBeamMaterial(beam));
+  }
+};
+
+}  // namespace
+
+void DeckSmith::WriteBeamForceElements() {
+  if (model->beamTable.empty()) return;
+  deckFile.Banner("**  BEAM FORCE ELEMENT  *");
+  BeamMaterials materials;
+  for (int k = 0; k < Count(model->beamTable); ++k) {
+    const MBS_Beam& beam = model->beamTable[k];
+    if (!beam.section) continue;
+    const std::string set = Quoted("BEAM_FORCE/", k + 1);
+    deckFile.Line("*ELEMENT, TYPE=B31, ELSET=", set);
+    WriteElementLine(beam);
+    const Point3 firstAxis = Marker(beam.markerJ).orientation.zAxis;
+    std::visit(SectionWriter{deckFile, materials, set, beam.properties, firstAxis}, *beam.section);
+    deckFile.Separator();
+  }
+  materials.Write(deckFile);
+}
+
+}  // namespace pks2inp

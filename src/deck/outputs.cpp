@@ -1,0 +1,80 @@
+// The general outputs: connectors that only measure, and the sets that the step asks results of.
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "deck/deck_smith.h"
+
+namespace pks2inp {
+namespace {
+
+constexpr std::string_view kMeasuredTypes[] = {"DISPLACEMENT", "VELOCITY", "ACCELERATION"};
+
+std::string SetName(const MBS_OutputRequest& request) {
+  return Concat(ReplaceAll(request.title, '.', ' '), '/', request.id);
+}
+
+void BeginOutputSet(DeckFile& deck, std::string_view type) {
+  if (type != "DISPLACEMENT") deck.Line("**");
+  deck.Line("*ELSET, ELSET=", Quoted("GENERAL_", type, "_OUTPUTS"));
+}
+
+}  // namespace
+
+void DeckSmith::WriteGeneralOutputs() {
+  if (model->outputRequestTable.empty()) return;
+  log.Line();
+  deckFile.Banner("** GENERAL OUTPUTS *");
+  std::map<std::string_view, std::vector<std::string>> setsByType;
+  for (const MBS_OutputRequest& request : model->outputRequestTable) {
+    if (std::ranges::count(kMeasuredTypes, request.type) == 0) continue;
+    const std::string set = SetName(request);
+    WriteMeasuringConnector(set, request);
+    setsByType[request.type].push_back(Quoted(set));
+  }
+  for (const std::string_view type : kMeasuredTypes) {
+    if (!setsByType.contains(type)) continue;
+    BeginOutputSet(deckFile, type);
+    deckFile.Items(setsByType[type]);
+  }
+  WriteForceOutputSet();
+}
+
+// Unlike the other connectors it runs from marker I to marker J, and always between their own
+// nodes.
+void DeckSmith::WriteMeasuringConnector(std::string_view set, const MBS_Connector& request) {
+  const std::string nameA = Concat(set, "-NODE_A");
+  const std::string nameB = Concat(set, "-NODE_B");
+  const Orientation& a = Marker(request.markerI).orientation;
+  const Orientation& b = Marker(request.markerJ).orientation;
+  WriteOrientation(nameA, a.xAxis, a.yAxis);
+  WriteOrientation(nameB, b.xAxis, b.yAxis);
+  deckFile.Line("*ELEMENT, TYPE=CONN3D2, ELSET=", Quoted(set));
+  deckFile.Data(NextElementNumber(), NameMarkerNode(request.markerI),
+                NameMarkerNode(request.markerJ));
+  WriteConnectorSection(set);
+  deckFile.Line(" CARTESIAN, EULER");
+  deckFile.Line(Quoted(nameA), ", ", Quoted(nameB));
+  deckFile.Separator();
+}
+
+// A force is that of the entity's own connector. An entity that has registered none adds nothing,
+// and the set may stay empty.
+void DeckSmith::WriteForceOutputSet() {
+  std::set<std::tuple<std::string_view, std::string_view, int>> seen;
+  std::vector<std::string> elements;
+  for (const MBS_OutputRequest& request : model->outputRequestTable) {
+    if (request.type != "FORCE") continue;
+    const bool isNew = seen.emplace(request.name, request.entityName, request.entityId).second;
+    if (!isNew || request.entityId == 0) continue;
+    if (const auto element = connectorNames.Find({request.entityName, request.entityId})) {
+      elements.push_back(Concat(*element));
+    }
+  }
+  if (seen.empty()) return;
+  BeginOutputSet(deckFile, "FORCE");
+  deckFile.Items(elements, ", ", " ");
+}
+
+}  // namespace pks2inp

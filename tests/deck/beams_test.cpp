@@ -1,0 +1,105 @@
+#include "tests/support/translation_test.h"
+#include "text/text.h"
+
+namespace pks2inp {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+using Beams = TranslationTest;
+
+const std::string kGlobalZ = Fields({"0.", "0.", "1."});
+
+std::string Beam(std::string_view name, std::string_view type, std::string_view more) {
+  return Entity(
+      name, "Beam", 5,
+      Concat(Between("mi", "mj"), R"(, "damping_type": "CRATIO", "type": ")", type, "\", ", more));
+}
+
+TEST_F(Beams, OfAShapeShareTheirMaterials) {
+  // Marker J has its z axis along global x.
+  Translate({ArmOnGround("", Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", 0, 0, 1) + ", " +
+                                 Xyz("zaxis", 1, 0, 0)),
+             Beam("rod", "CIRCULAR", R"("E": 260, "G": 100, "OD": 20)"),
+             Beam("pipe", "CIRCULAR", R"("E": 260, "G": 104, "OD": 20, "ID": 16)"),
+             Beam("bar", "RECTANGULAR", R"("E": 260, "G": 100, "p2dim": 4, "p3dim": 6)")});
+  const std::string axis = Fields({"1.", "0.", "0."});
+  EXPECT_THAT(
+      deck,
+      HasLines({"**",
+                "*************************",
+                "**  BEAM FORCE ELEMENT  *",
+                "*************************",
+                "**",
+                R"(*ELEMENT, TYPE=B31, ELSET="BEAM_FORCE/1")",
+                Fields({"7000002", "9000004", "9000003"}),
+                R"(*BEAM SECTION, SECTION=CIRC, ELSET="BEAM_FORCE/1", MAT="BEAM_FORCE /1 MAT")",
+                "         10.,",
+                axis,
+                kSeparator,
+                R"(*ELEMENT, TYPE=B31, ELSET="BEAM_FORCE/2")",
+                Fields({"7000003", "9000004", "9000003"}),
+                R"(*BEAM SECTION, SECTION=PIPE, ELSET="BEAM_FORCE/2", MAT="BEAM_FORCE /2 MAT")",
+                "         10.,           2.",
+                axis,
+                kSeparator,
+                R"(*ELEMENT, TYPE=B31, ELSET="BEAM_FORCE/3")",
+                Fields({"7000004", "9000004", "9000003"}),
+                R"(*BEAM SECTION, SECTION=RECT, ELSET="BEAM_FORCE/3", MAT="BEAM_FORCE /1 MAT")",
+                "          4.,          6.,",
+                axis,
+                kSeparator,
+                R"(*MATERIAL, NAME="BEAM_FORCE /1 MAT")",
+                "*ELASTIC",
+                Fields({"260.", "0.3"}),
+                R"(*MATERIAL, NAME="BEAM_FORCE /2 MAT")",
+                "*ELASTIC",
+                Fields({"260.", "0.25"}),
+                "**"}));
+  EXPECT_THAT(log, Contains(" Sending off   3 beams ...").Times(1));
+}
+
+TEST_F(Beams, OfAGeneralSectionCarryTheirOwnStiffness) {
+  const std::string section = R"("E": 260, "G": 100, "area": 6, "I11": 11, "I22": 22, "I33": 33)";
+  Translate({ArmOnGround(), Beam("a", "ARBITRARY", section),
+             Beam("b", "ARBITRARY", section + R"(, "as2": 1.2)"),
+             Beam("c", "ARBITRARY", section + R"(, "as3": 1.5)")});
+  EXPECT_THAT(
+      deck,
+      HasLines({R"(*BEAM GENERAL SECTION, SECTION=GENERAL, DENSITY=1e-20, ELSET="BEAM_FORCE/1")",
+                "          6.,          22.,           0.,          33.,          11. ", kGlobalZ,
+                Fields({"260.", "100."}), kSeparator}));
+  EXPECT_THAT(deck, HasLines({Fields({"260.", "100."}), "*TRANSVERSE SHEAR STIFFNESS",
+                              "        500.,           0.,           0.", kSeparator}));
+  EXPECT_THAT(deck, HasLines({"*TRANSVERSE SHEAR STIFFNESS",
+                              "          0.,         400.,           0.", kSeparator}));
+  EXPECT_THAT(deck, Not(Contains(HasSubstr("*MATERIAL"))));
+}
+
+TEST_F(Beams, HaveAPoissonRatioOfZeroInPlaceOfANegativeOrUndefinedOne) {
+  Translate({ArmOnGround(), Beam("negative", "CIRCULAR", R"("E": 100, "G": 100)"),
+             Beam("infinite", "CIRCULAR", R"("E": 100, "G": 0)"),
+             Beam("undefined", "CIRCULAR", R"("E": 0, "G": 0)")});
+  EXPECT_THAT(deck, HasLines({R"(*MATERIAL, NAME="BEAM_FORCE /1 MAT")", "*ELASTIC",
+                              Fields({"100.", "0."}), R"(*MATERIAL, NAME="BEAM_FORCE /2 MAT")",
+                              "*ELASTIC", Fields({"0.", "0."}), "**"}));
+}
+
+TEST_F(Beams, OfAnUnknownSectionAreLeftOutAndTheOthersKeepTheirSets) {
+  const std::string values = R"("E": 260, "G": 100, "OD": 20)";
+  Translate({ArmOnGround(), Beam("a", "OVAL", values), Beam("b", "CIRCULAR", values),
+             Beam("c", "", values)});
+  EXPECT_THAT(
+      deck,
+      HasLines({"*************************", "**", R"(*ELEMENT, TYPE=B31, ELSET="BEAM_FORCE/2")",
+                Fields({"7000002", "9000004", "9000003"}),
+                R"(*BEAM SECTION, SECTION=CIRC, ELSET="BEAM_FORCE/2", MAT="BEAM_FORCE /1 MAT")",
+                "         10.,", kGlobalZ, kSeparator, R"(*MATERIAL, NAME="BEAM_FORCE /1 MAT")"}));
+  EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace pks2inp

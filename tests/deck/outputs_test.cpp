@@ -1,0 +1,102 @@
+#include "tests/support/translation_test.h"
+#include "text/text.h"
+
+namespace pks2inp {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+using GeneralOutputs = TranslationTest;
+
+const std::string kWriting = " Writing Abaqus inp file ...J7";
+
+std::string TwoPoints(std::string_view name, int id, std::string_view type,
+                      std::string_view markers = Between("mi", "mj")) {
+  return Output(name, id, type, "TWO_POINTS", Concat(R"("i_or_j": "I_MARKER", )", markers));
+}
+
+std::string ForceOn(std::string_view name, std::string_view joint) {
+  return Output(
+      name, 7, "FORCE", "ENTITY",
+      Concat(R"("ent_type": "JOINT", "i_or_j": "BOTH_MARKERS", "joint_ref": "@)", joint, '"'));
+}
+
+TEST_F(GeneralOutputs, AreNotThereWithoutRequests) {
+  Translate({ArmOnGround()});
+  EXPECT_THAT(deck, Not(Contains(HasSubstr("GENERAL"))));
+  EXPECT_THAT(log, HasLines({kWriting, "", "TRANSLATION COMPLETED"}));
+}
+
+TEST_F(GeneralOutputs, MeasureWithAConnectorFromMarkerIToMarkerJ) {
+  Translate({ArmOnGround(Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", -1, 0, 0)),
+             TwoPoints("o", 5, "VEL", Between("mi", "mj") + R"(, "$label": "Tip.v.1")")});
+  EXPECT_THAT(
+      deck,
+      HasLines(
+          {"**", "********************", "** GENERAL OUTPUTS *", "********************", "**",
+           R"(*ORIENTATION, NAME="Tip v 1/5-NODE_A")",
+           Fields({"0.", "1.", "0.", "-1.", "0.", "0."}),
+           R"(*ORIENTATION, NAME="Tip v 1/5-NODE_B")", Fields({"1.", "0.", "0.", "0.", "1.", "0."}),
+           R"(*ELEMENT, TYPE=CONN3D2, ELSET="Tip v 1/5")",
+           Fields({"7000002", "9000003", "9000004"}), R"(*CONNECTOR SECTION, ELSET="Tip v 1/5")",
+           " CARTESIAN, EULER", R"("Tip v 1/5-NODE_A", "Tip v 1/5-NODE_B")", kSeparator, "**",
+           R"(*ELSET, ELSET="GENERAL_VELOCITY_OUTPUTS")", R"("Tip v 1/5",  )"}));
+  EXPECT_THAT(deck, HasLines({"*OUTPUT, HISTORY, FREQUENCY=1",
+                              R"(*ELEMENT OUTPUT,  ELSET="GENERAL_VELOCITY_OUTPUTS")", " CV,",
+                              R"(*ELEMENT OUTPUT,  ELSET="PART_LPRF_COORD")"}));
+  EXPECT_THAT(log, HasLines({kWriting, "", "", "TRANSLATION COMPLETED"}));
+}
+
+TEST_F(GeneralOutputs, AreGatheredInASetForEachQuantity) {
+  Translate({ArmOnGround(), TwoPoints("f", 1, "FORCE"), TwoPoints("a", 2, "ACCL"),
+             TwoPoints("d", 3, "DISP"), TwoPoints("e", 4, "DISP")});
+  // A force between two points has no connector to name.
+  EXPECT_THAT(deck,
+              HasLines({kSeparator, R"(*ELSET, ELSET="GENERAL_DISPLACEMENT_OUTPUTS")",
+                        R"("d/3",  "e/4")", "**", R"(*ELSET, ELSET="GENERAL_ACCELERATION_OUTPUTS")",
+                        R"("a/2",  )", "**", R"(*ELSET, ELSET="GENERAL_FORCE_OUTPUTS")", "**"}));
+  EXPECT_THAT(deck, HasLines({R"(*ELEMENT OUTPUT,  ELSET="GENERAL_DISPLACEMENT_OUTPUTS")", " CP,",
+                              R"(*ELEMENT OUTPUT,  ELSET="GENERAL_ACCELERATION_OUTPUTS")", " CA,",
+                              R"(*ELEMENT OUTPUT,  ELSET="GENERAL_FORCE_OUTPUTS")", " CTF,"}));
+}
+
+TEST_F(GeneralOutputs, ListTheElementOfAJointOnceForEachOutputThatAsksForItsForce) {
+  const std::string longName(250, 'j');
+  Translate({ArmOnGround(), Joint(longName + "1", 5, "BallJoint", "mi", "mj"),
+             Joint(longName + "2", 5, "RevJoint", "mi", "mj"),
+             Joint("noId", 0, "TransJoint", "mi", "mj"),
+             Joint("unwritten", 8, "PointToCurveJoint", "mi", "mj"), ForceOn("a", longName + "2"),
+             ForceOn("b", "unwritten"), ForceOn("c", longName + "1"), ForceOn("d", longName + "2"),
+             Output("all", 9, "FORCE", "ENTITY_SET", R"("entset_type": "JOINTS")")});
+  EXPECT_THAT(deck, HasLines({"**", R"(*ELSET, ELSET="GENERAL_FORCE_OUTPUTS")",
+                              "7000003, 7000002, 7000003, 7000002 ", "7000003, ", "**"}));
+}
+
+TEST_F(GeneralOutputs, HaveTheNodesOfAPartsOwnFramesWritten) {
+  const std::string frames = Concat(R"("useim": true, "uselprf": true, )", Marker("im", 21, "arm"),
+                                    ", ", Marker("lprf", 22, "arm"));
+  Translate(
+      {Ground(), Body("arm", 2, frames), TwoPoints("o", 5, "DISP", Between("arm.lprf", "arm.im"))});
+  EXPECT_THAT(deck, Contains(Fields({"7000002", "9000004", "9000003"})));
+}
+
+TEST_F(GeneralOutputs, WarnOnlyWhenTheyMeasureAtABodyThatTheDeckDoesNotHold) {
+  const std::string pointMass = Entity("mass", "Body", 3, Marker("cm", 30, "mass"));
+  Translate({ArmOnGround(), pointMass, TwoPoints("force", 5, "FORCE", Between("mass.cm", "mj")),
+             TwoPoints("lost", 6, "DISP", R"("i": {"id": 99})")});
+  EXPECT_THAT(Warnings(), IsEmpty());
+
+  for (const std::string& markers : {Between("mass.cm", "mj"), Between("mj", "mass.cm")}) {
+    Translate({ArmOnGround(), pointMass, TwoPoints("o", 5, "ACCL", markers)},
+              {"node 9000005 is not defined"});
+    EXPECT_THAT(Warnings(), ElementsAre("WARNING: [o] (o, id 5) is not attached as in the model: "
+                                        "marker 30 is on a body that the deck does not hold!"));
+  }
+}
+
+}  // namespace
+}  // namespace pks2inp
