@@ -187,5 +187,13 @@ TEST_F(FlexBodies, TheExampleGoesFromItsInputFilesToADeck) {
   EXPECT_THAT(deck, Contains(Fields({"8000001", "200.", "350.", "0."})));
 }
 
+TEST_F(FlexBodies, ASpringOnOneShowsItsTitle) {
+  Translate({Ground(), FlexBody("arm", 2, 1, kCms), OnNode(21, 1, 1),
+             Entity("s", "SpringDamper", 4,
+                    R"("type": "CoilSpring", )" + Between("m21", "Global_Frame"))});
+  EXPECT_THAT(deck,
+              HasLines({"**   Body1 ID / Label: 0 / arm", "**   Body2 ID / Label: 0 / B_Ground"}));
+}
+
 }  // namespace
 }  // namespace pks2inp

@@ -124,6 +124,16 @@ TEST_F(Translation, TheFourBarLinkageHasOneDegreeOfFreedom) {
   EXPECT_THAT(Warnings(), IsEmpty());
 }
 
+TEST_F(Translation, TheSuspensionCornersOutputsFindItsForceElements) {
+  TranslateExample("suspension_corner.json");
+  EXPECT_THAT(Warnings(), IsEmpty());
+  // Four parts and four joints take twelve elements. Then come the damper, the spring, the tyre,
+  // the rear and the front bushing, and the tie rod.
+  EXPECT_THAT(deck, Contains(R"(*ELEMENT, TYPE=B31, ELSET="BEAM_FORCE/1")"));
+  EXPECT_THAT(deck,
+              HasLines({R"(*ELSET, ELSET="GENERAL_FORCE_OUTPUTS")", "7000012, 7000016, 7000015"}));
+}
+
 TEST_F(Translation, MassesAreScaledOnlyByKnownAndInconsistentUnits) {
   Translate({ArmOnGround(), Units("POUND_FORCE", "INCH", "POUND_MASS", "SECOND")});
   EXPECT_THAT(deck, Contains("** Mass:  0.0025900792|"));
