@@ -34,12 +34,6 @@ std::string PathFromDeck(const std::string& deckPath, const std::string& file) {
   return relative ? relative : file;
 }
 
-std::string WithoutExtension(std::string path) {
-  const std::size_t last = path.find_last_of("/\\.");
-  if (last != path.npos && path[last] == '.') path.resize(last);
-  return path;
-}
-
 // The solver reads 16 entries to a line, and goes on after a line that ends with a comma.
 void WriteLongElementLine(DeckFile& deck, int element, const std::vector<int>& nodes) {
   std::string line = Concat(element);

@@ -18,6 +18,12 @@ std::string ReplaceAll(std::string text, char from, char to) {
   return text;
 }
 
+std::string WithoutExtension(std::string path) {
+  const std::size_t last = path.find_last_of("/\\.");
+  if (last != path.npos && path[last] == '.') path.resize(last);
+  return path;
+}
+
 std::string PadLeft(std::string text, std::size_t width) {
   if (text.size() < width) text.insert(0, width - text.size(), ' ');
   return text;

@@ -27,6 +27,8 @@ constexpr bool StartsWithIgnoringCase(std::string_view text, std::string_view pr
 std::string ToUpper(std::string text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 std::string ReplaceAll(std::string text, char from, char to);
+// A dot in the name of a folder begins no extension.
+std::string WithoutExtension(std::string path);
 
 // Right-aligns a text in a field; a longer text stays whole.
 std::string PadLeft(std::string text, std::size_t width);

@@ -1,5 +1,6 @@
 #include "traversal/traverse_model.h"
 
+#include "access/children.h"
 #include "senders/core/beams.h"
 #include "senders/core/bodies.h"
 #include "senders/core/bushings.h"
@@ -16,6 +17,7 @@
 #include "senders/peripheral/deformables.h"
 #include "senders/peripheral/graphic_collection.h"
 #include "senders/peripheral/graphics.h"
+#include "senders/peripheral/meta_file.h"
 #include "senders/peripheral/outputs.h"
 #include "senders/peripheral/templates.h"
 #include "text/text.h"
@@ -194,9 +196,13 @@ void SendInitialPositionFile(ModelTraversal& t, const Members& model) {
   }
 }
 
-void WriteResultsMetaFile(ModelTraversal& t, [[maybe_unused]] std::string_view deckPath) {
+void WriteResultsMetaFile(ModelTraversal& t, const std::string& deckPath) {
   if (!t.modelWriter.QueryMetaFile()) return;
-  // PENDING outputs: WriteMetaFile
+  HandleList outputs;  // the host's own list, which holds the inactive ones too
+  CollectChildren(t.hostModel, "Output", outputs);
+  std::erase_if(outputs,
+                [](const ObjectHandle& output) { return !IsBodyForceOutput(Members(*output)); });
+  if (!outputs.empty()) WriteMetaFile(t, WithoutExtension(deckPath), outputs);
 }
 
 void SendCommandSets([[maybe_unused]] ModelTraversal& t, [[maybe_unused]] const Members& model) {
