@@ -1,6 +1,7 @@
 #include "standin/host.h"
 
 #include "host/session.h"
+#include "standin/command_blocks.h"
 #include "standin/flexbody_handle.h"
 #include "standin/numbering.h"
 #include "standin/object_handle.h"
@@ -39,6 +40,7 @@ class ModelHandle final : public NodeHandle<pksIModel> {
   int Evaluate() override {
     if (TheHost().Refuses()) return kFailed;
     EvaluateNumberingMembers(model);
+    ChooseCommandBlocks(model);
     return kOk;
   }
   int GetModelClientHandle(pksIModelClient*& client) override {
@@ -87,6 +89,12 @@ bool Passes(std::string_view type, std::string_view filter) {
   return filter == type;
 }
 
+bool IsListed(const Node& node, std::string_view filter) {
+  if (node.IsDataMember() || node.contents->listedAs.empty()) return Passes(node.Type(), filter);
+  return node.contents->listed &&
+         (Passes(node.Type(), filter) || Passes(node.contents->listedAs, filter));
+}
+
 }  // namespace
 
 Host& TheHost() {
@@ -119,7 +127,7 @@ std::vector<Node*> ListChildren(const Node& node, bool dataMembers, std::string_
   if (node.IsDataMember()) return listed;
   for (const auto& child : node.contents->children) {
     const bool wanted = dataMembers ? child->IsDataMember() : child->IsObject();
-    if (wanted && Passes(child->Type(), typeFilter)) listed.push_back(child.get());
+    if (wanted && IsListed(*child, typeFilter)) listed.push_back(child.get());
   }
   return listed;
 }
@@ -127,7 +135,7 @@ std::vector<Node*> ListChildren(const Node& node, bool dataMembers, std::string_
 std::vector<Node*> ListDescendants(const Node& node, std::string_view typeFilter) {
   std::vector<Node*> listed;
   node.ForEachDescendant([&](Node& descendant) {
-    if (descendant.IsObject() && Passes(descendant.Type(), typeFilter)) {
+    if (descendant.IsObject() && IsListed(descendant, typeFilter)) {
       listed.push_back(&descendant);
     }
   });

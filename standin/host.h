@@ -21,12 +21,16 @@ struct Host {
   int liveHandles = 0;
   int openIterations = 0;
 
-  // Every call that has a status is counted, and the one with this number fails.
+  // Every call that has a status is counted, and from the one with this number on, this many fail.
   std::int64_t calls = 0;
   std::int64_t failingCall = 0;
+  int failingCallCount = 1;
 
-  // Counts a call; true when it is the one to fail.
-  bool Refuses() { return ++calls == failingCall; }
+  // Counts a call; true when it is one to fail.
+  bool Refuses() {
+    ++calls;
+    return failingCall > 0 && calls >= failingCall && calls - failingCall < failingCallCount;
+  }
 };
 
 Host& TheHost();

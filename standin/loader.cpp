@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "standin/command_blocks.h"
 #include "standin/numbering.h"
 
 namespace standin {
@@ -161,6 +162,7 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
     };
     if (currentKey == "$type") return set(contents.type);
     if (currentKey == "$label") return set(contents.label);
+    if (currentKey == "$listed_as") return set(contents.listedAs);
     if (currentKey == "$active") return set(contents.active);
     if (currentKey == "$implicit") return set(contents.implicit);
     if (currentKey == "$system") return set(contents.graphicSystem);
@@ -241,6 +243,7 @@ std::unique_ptr<Model> LoadModel(std::istream& text, const std::filesystem::path
     nlohmann::json::sax_parse(text, &builder);
     ReferenceResolver resolver;
     model->root.ForEachDescendant([&](Node& node) { resolver.Resolve(&node); });
+    ChooseCommandBlocks(*model);
   } catch (const std::runtime_error& error) {  // ours, or a read error of the stream
     throw BadModelFile(file.string() + ": " + error.what());
   }

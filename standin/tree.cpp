@@ -19,7 +19,8 @@ std::string FormatNumber(double value, std::string_view numberFormat) {
   if (numberFormat.starts_with("%.")) {
     std::from_chars(numberFormat.data() + 2, numberFormat.data() + numberFormat.size(), digits);
   }
-  return RealText(value, std::chars_format::general, digits);
+  const bool fixed = numberFormat.ends_with('f');
+  return RealText(value, fixed ? std::chars_format::fixed : std::chars_format::general, digits);
 }
 
 template <class Name>

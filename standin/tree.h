@@ -31,6 +31,8 @@ struct Contents {
   std::unordered_map<std::string_view, Node*> childrenByName;
   std::string type;  // empty for a group
   std::string label;
+  std::string listedAs;  // of a command: a second type under which it is listed
+  bool listed = true;    // false for a command whose block is not the chosen one
   bool active = true;
   bool implicit = false;
   bool graphicSystem = false;
@@ -83,7 +85,7 @@ struct Model {
   std::filesystem::path folder;  // where relative file paths start
 };
 
-// The evaluated text of a data member. numberFormat is empty, "%d" or "%.<digits>g".
+// The evaluated text of a data member. numberFormat is empty, "%d", "%.<digits>g" or "%.<digits>f".
 std::string ValueText(const Model& model, const Node& member, std::string_view numberFormat = "");
 std::string RawExpression(const Model& model, const Node& member);
 // An integer, true, false and a text in double quotes become such values; the rest stays text.

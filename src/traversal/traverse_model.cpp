@@ -1,6 +1,7 @@
 #include "traversal/traverse_model.h"
 
 #include "access/children.h"
+#include "senders/core/advanced_joints.h"
 #include "senders/core/beams.h"
 #include "senders/core/bodies.h"
 #include "senders/core/bushings.h"
@@ -13,12 +14,17 @@
 #include "senders/core/markers.h"
 #include "senders/core/motions.h"
 #include "senders/core/spring_dampers.h"
+#include "senders/peripheral/command_sets.h"
 #include "senders/peripheral/contacts.h"
 #include "senders/peripheral/deformables.h"
+#include "senders/peripheral/fields.h"
 #include "senders/peripheral/graphic_collection.h"
 #include "senders/peripheral/graphics.h"
+#include "senders/peripheral/matrices.h"
 #include "senders/peripheral/meta_file.h"
 #include "senders/peripheral/outputs.h"
+#include "senders/peripheral/sensors.h"
+#include "senders/peripheral/solver_elements.h"
 #include "senders/peripheral/templates.h"
 #include "text/text.h"
 #include "traversal/classifiers.h"
@@ -103,9 +109,16 @@ void SendDeformables(ModelTraversal& t) {
 }
 
 void SendSolverElements(ModelTraversal& t) {
-  // PENDING solver: strings, variables
+  ForEachObjectOfType(t, "SolverString", EmitSolverString);
+  ForEachObjectOfType(t, "SolverVariable", EmitSolverVariable);
   ForEachObjectOfType(t, "SolverArray", ClassifySolverArray);
-  // PENDING solver: arrays, state equations, diffs, SISOs
+  for (const ListOfTraversal list : {&T::xArrays, &T::yArrays, &T::plantInputArrays, &T::uArrays,
+                                     &T::icArrays, &T::plantOutputArrays}) {
+    ForEachObject(t, t.*list, EmitSolverArray);
+  }
+  ForEachObjectOfType(t, "StateEquation", EmitStateEquation);
+  ForEachObjectOfType(t, "SolverDiff", EmitSolverDiff);
+  ForEachObjectOfType(t, "ControlSISO", EmitControlSISO);
 }
 
 void CollectConstraints(ModelTraversal& t) {
@@ -125,7 +138,7 @@ void SendJoints(ModelTraversal& t) {
         &T::parallelAxesJoints}) {
     ForEachObject(t, t.*list, EmitJoint);
   }
-  // PENDING solver: EmitAdvancedJoint
+  ForEachObjectOfType(t, "AdvJoint", EmitAdvancedJoint);
 }
 
 void SendMotions(ModelTraversal& t) {
@@ -140,8 +153,12 @@ void SendCouplers(ModelTraversal& t) {
   ForEachObject(t, t.userThreeJointCouplers, EmitCoupler, t.userThreeJointCouplerRecords);
 }
 
-void SendFurtherElements([[maybe_unused]] ModelTraversal& t) {
-  // PENDING solver: multi-point forces, matrices, user constraints, gears, sensors
+void SendFurtherElements(ModelTraversal& t) {
+  ForEachObjectOfType(t, "MultiPointForce", EmitMultiPointForce);
+  ForEachObjectOfType(t, "Matrix", EmitMatrix);
+  ForEachObjectOfType(t, "UserConstraint", EmitUserConstraint);
+  ForEachObjectOfType(t, "Gear", EmitGear);
+  ForEachObjectOfType(t, "Sensor", EmitSensor);
 }
 
 void SendSpringDampers(ModelTraversal& t) {
@@ -173,7 +190,7 @@ void SendForces(ModelTraversal& t) {
 }
 
 void SendFieldsAndContacts(ModelTraversal& t) {
-  // PENDING solver: EmitField
+  ForEachObjectOfType(t, "Field", EmitField);
 
   ForEachObjectOfType(t, "Contact", EmitContact);
 }
@@ -205,8 +222,10 @@ void WriteResultsMetaFile(ModelTraversal& t, const std::string& deckPath) {
   if (!outputs.empty()) WriteMetaFile(t, WithoutExtension(deckPath), outputs);
 }
 
-void SendCommandSets([[maybe_unused]] ModelTraversal& t, [[maybe_unused]] const Members& model) {
-  // PENDING solver: EmitCommandSet
+void SendCommandSets(ModelTraversal& t, const Members& model) {
+  const bool runPanelRules =
+      !t.isNonNativeSolverMode && model.Flag("DS_Varnost_Simopts.use_run_panel_values.value");
+  if (!runPanelRules) ForEachObjectOfType(t, "CommandSet", EmitCommandSet);
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ EntityTriple ReadEntity(const Members& m) {
   return {m.Int("id"), m.Object().GetFullLocalVarname(), m.Object().GetFullLocalLabel()};
 }
 
+EntityTriple ReadShortEntity(const Members& m) {
+  return {m.Int("id"), m.Object().GetVarname(), m.Object().GetLabel()};
+}
+
 ConnectorQuadruple ReadConnector(const Members& m) {
   return {m.Int("i.id"), m.Int("j.id"), m.Int("b1.id"), m.Int("b2.id")};
 }
@@ -45,5 +49,7 @@ UserSubroutineTriple ReadUserSubroutine(const Members& m, std::string_view defau
   }
   return {m.Text("usr_sub"), "", std::string(defaultRoutine)};
 }
+
+bool DeclinesUserSubroutine(const Members& m) { return m.Text("user") == "false"; }
 
 }  // namespace pks2inp

@@ -31,6 +31,8 @@ constexpr int OffsetId(int id, int offset) {
 
 // "id", with the full local varname and label.
 EntityTriple ReadEntity(const Members& m);
+// The same without the names of the systems around the entity.
+EntityTriple ReadShortEntity(const Members& m);
 // "i.id", "j.id", "b1.id" and "b2.id".
 ConnectorQuadruple ReadConnector(const Members& m);
 
@@ -39,5 +41,7 @@ PropertyValueGroup ReadPropertyValue(const Members& m, std::string_view property
 
 // The entity's own library and routine when it says "use_local_dll", else the default routine.
 UserSubroutineTriple ReadUserSubroutine(const Members& m, std::string_view defaultRoutine);
+// For the kinds of entity that have a user subroutine unless their "user" says "false".
+bool DeclinesUserSubroutine(const Members& m);
 
 }  // namespace pks2inp
