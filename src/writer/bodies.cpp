@@ -45,6 +45,11 @@ void MBS_Writer::SendOffRigidBody(ListPrefix list, const EntityTriple& entity, b
   Rigid_Body body{mass, inertia, velocities, entity.id, isGround};
   body.title = Title(entity.label);
   body.cmMarkerIndex = ClaimMarker(dataModel, markers.cmMarkerId, MarkerUsage::CentreOfMass);
+  if (body.cmMarkerIndex == 0 && !dataModel.rigidBodyTable.empty()) {  // the ground needs none
+    log.Line("WARNING: [", entity.label, "] (", entity.varname, ", id ", entity.id,
+             ") has no centre of mass: marker ", markers.cmMarkerId,
+             " is not found and the ground takes its place!");
+  }
   body.inertiaMarkerIndex = markers.imMarkerId == kUnset
                                 ? kUnset
                                 : ClaimMarker(dataModel, markers.imMarkerId, MarkerUsage::Inertia);

@@ -138,6 +138,7 @@ TEST_F(RigidBodies, AModelWithoutMarkersOrBodiesTranslates) {
   Translate({Entity("B_Ground", "Body", 1, R"("Ixx": 0)")});
   EXPECT_THAT(deck, HasLines({R"(*RIGID BODY, REF NODE="GLOBAL_ORIGIN")",
                               R"(*NODE, NSET="GLOBAL_ORIGIN")"}));
+  EXPECT_THAT(Warnings(), IsEmpty());
   Translate({Entity("m", "Marker", 5)});
   EXPECT_THAT(log, Contains("TRANSLATION COMPLETED"));
   EXPECT_THAT(deck, Not(Contains(AnyOf(HasSubstr("RBODY_MASS"), HasSubstr("PART_LPRF_COORD")))));
@@ -147,6 +148,13 @@ TEST_F(RigidBodies, AModelWithoutMarkersOrBodiesTranslates) {
 TEST_F(RigidBodies, AGroundThatIsNotFirstIsWarnedAbout) {
   Translate({Body("arm", 2), Ground()});
   EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("[arm] is grounded")));
+}
+
+TEST_F(RigidBodies, APartWithoutItsCentreOfMassMarkerIsWarnedAbout) {
+  Translate({Ground(), Entity("arm", "Body", 2, R"("$label": "Arm", "Ixx": 1, "cm": {"id": 20})")},
+            {"node 9000000 is defined twice"});
+  EXPECT_THAT(Warnings(), ElementsAre("WARNING: [Arm] (arm, id 2) has no centre of mass: "
+                                      "marker 20 is not found and the ground takes its place!"));
 }
 
 TEST_F(RigidBodies, ALabelCannotStartALineAndIsCutTo79Characters) {
