@@ -14,7 +14,7 @@
 namespace standin {
 namespace {
 
-enum ExitStatus { kSuccess = 0, kPluginFailed = 1, kBadInput = 2 };
+enum class ExitStatus { Success = 0, PluginFailed = 1, BadInput = 2 };
 
 constexpr std::string_view kUsage = R"(usage: pks-host translate MODEL.json [-o DECK.inp]
        pks-host number MODEL.json
@@ -72,18 +72,19 @@ bool RunCommand(const Options& options) {
 ExitStatus Run(std::span<const std::string> arguments) {
   if (std::ranges::count(arguments, "--help") != 0) {
     std::cout << kUsage << kHelp;
-    return kSuccess;
+    return ExitStatus::Success;
   }
   const std::optional<Options> options = ParseOptions(arguments);
   if (!options) {
     std::cerr << kUsage;
-    return kBadInput;
+    return ExitStatus::BadInput;
   }
   try {
-    return RunCommand(*options) ? kSuccess : kPluginFailed;
+    return RunCommand(*options) ? ExitStatus::Success : ExitStatus::PluginFailed;
   } catch (const std::exception& error) {
     std::cerr << "pks-host: " << error.what() << '\n';
-    return dynamic_cast<const BadModelFile*>(&error) ? kBadInput : kPluginFailed;
+    return dynamic_cast<const BadModelFile*>(&error) ? ExitStatus::BadInput
+                                                     : ExitStatus::PluginFailed;
   }
 }
 
@@ -91,5 +92,5 @@ ExitStatus Run(std::span<const std::string> arguments) {
 }  // namespace standin
 
 int main(int argc, char** argv) {
-  return standin::Run(std::vector<std::string>(argv + 1, argv + argc));
+  return static_cast<int>(standin::Run(std::vector<std::string>(argv + 1, argv + argc)));
 }
