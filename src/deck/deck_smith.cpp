@@ -101,15 +101,10 @@ void DeckSmith::WriteModelData() {
   WriteJointConnectors();
   WriteTranslationalSpringDampers();
   WriteTorsionalSprings();
-  //
   WriteLineForceElements();
-  //
   WriteBushingForceElements();
-  //
   WriteBeamForceElements();
-  //
   WriteAmplitudes();
-  //
   WriteGeneralOutputs();
   WriteTemplateText(TemplatePosition::ModelTail);
 }

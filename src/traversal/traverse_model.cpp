@@ -124,7 +124,6 @@ void SendSolverElements(ModelTraversal& t) {
 void CollectConstraints(ModelTraversal& t) {
   ForEachObjectOfType(t, "Joint", ClassifyJoint);
   ForEachObjectOfType(t, "Motion", ClassifyMotion);
-
   ForEachObjectOfType(t, "Coupler", ClassifyCoupler);
 }
 
@@ -191,7 +190,6 @@ void SendForces(ModelTraversal& t) {
 
 void SendFieldsAndContacts(ModelTraversal& t) {
   ForEachObjectOfType(t, "Field", EmitField);
-
   ForEachObjectOfType(t, "Contact", EmitContact);
 }
 
