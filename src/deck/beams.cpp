@@ -1,7 +1,6 @@
 // The beams, as two-node elements from marker J to marker I, and their materials.
 
 #include <cmath>
-#include <compare>
 
 #include "deck/deck_smith.h"
 
@@ -11,8 +10,6 @@ namespace {
 struct BeamMaterialRecord {
   double youngsModulus = 0.0;
   double poissonRatio = 0.0;
-
-  auto operator<=>(const BeamMaterialRecord&) const = default;
 };
 
 // The distinct materials, in the order in which they were first needed.
@@ -23,7 +20,8 @@ class BeamMaterials {
     const double ratio = beam.youngsModulus / (2.0 * beam.shearModulus) - 1.0;
     const BeamMaterialRecord material{beam.youngsModulus,
                                       std::isfinite(ratio) && ratio > 0.0 ? ratio : 0.0};
-    const auto [entry, isNew] = positions.try_emplace(material, Count(materials));
+    const auto [entry, isNew] =
+        positions.try_emplace({material.youngsModulus, material.poissonRatio}, Count(materials));
     if (isNew) materials.push_back(material);
     return Name(entry->second);
   }
@@ -41,7 +39,7 @@ class BeamMaterials {
   static std::string Name(int position) { return Quoted("BEAM_FORCE /", position + 1, " MAT"); }
 
   std::vector<BeamMaterialRecord> materials;
-  std::map<BeamMaterialRecord, int> positions;
+  std::map<std::pair<double, double>, int> positions;
 };
 
 // Writes the section of one beam, whatever its kind.

@@ -267,8 +267,9 @@ bool IsBodyForceOutput(const Members& output) {
 void ClassifyOutputs(ModelTraversal& traversal) {
   HandleList outputs = traversal.hierarchy.CollectByTypes({"Output"});
   // The forces on single bodies come behind all other requests.
-  std::ranges::stable_partition(
-      outputs, [](const ObjectHandle& output) { return !IsBodyForceOutput(Members(*output)); });
+  std::stable_partition(outputs.begin(), outputs.end(), [](const ObjectHandle& output) {
+    return !IsBodyForceOutput(Members(*output));
+  });
   RequestCollector collector(traversal);
   for (const ObjectHandle& output : outputs) collector.ClassifyOutput(*output);
 }
