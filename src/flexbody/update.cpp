@@ -100,7 +100,8 @@ bool ImportFlexbody(pksIFlexbody& flexbody) {
 
   FlexInpReader reader(path);
   if (!reader.ParseInpFile(isCMS)) {
-    Post(Concat("An error occurred while reading flex data in ABAQUS INP File \"", path,
+    // The misspelt solver name is on purpose.
+    Post(Concat("An error occurred while reading flex data in ABAUQS INP File \"", path,
                 "\": ", reader.errorText));
     return false;
   }

@@ -86,7 +86,7 @@ TEST_F(FlexbodyUpdate, ABodyThatCannotBeUpdatedStaysAsItWas) {
   WriteFile("twice.inp", "*NODE\n1\n*SUBSTRUCTURE GENERATE, TYPE=Z1\n*SUBSTRUCTURE GENERATE");
   std::filesystem::create_directory("folder");
   const auto error = [](std::string_view file, std::string_view text) {
-    return Lines{Concat("An error occurred while reading flex data in ABAQUS INP File ",
+    return Lines{Concat("An error occurred while reading flex data in ABAUQS INP File ",
                         Quoted(file), ": ", text)};
   };
   const std::tuple<const char*, const char*, Lines> cases[] = {
