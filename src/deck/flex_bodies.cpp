@@ -116,7 +116,8 @@ void DeckSmith::WriteSubstructure(const Flex_Body& body, int blockStart) {
     deckFile.Line("*NODE, NSET=", Quoted(PartName(body, "_MARKERS")));
   }
   for (const int j : unused) {
-    deckFile.Data(nodes[j], FromOrigin(frame, frame.orientation.ToGlobal(body.nodePositions[j])));
+    const Point3 local = body.nodePositions[j] + Point3{};  // turns a mesh's "-0." into "0."
+    deckFile.Data(nodes[j], FromOrigin(frame, frame.orientation.ToGlobal(local)));
   }
   WriteDamping(deckFile, body);
 }

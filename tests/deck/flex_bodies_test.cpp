@@ -92,6 +92,14 @@ TEST_F(FlexBodies, ASubstructureIsTurnedAboutTheOriginOfItsFrame) {
   }
 }
 
+TEST_F(FlexBodies, ANegativeZeroOfTheMeshIsWrittenAsZero) {
+  Translate({Ground(), Entity("arm", "Body", 2,
+                              Concat(R"("Ixx": 0, "useflex": true, "flex": {
+      "$nodes": [1, -0.0, -5, -3], "$interface_nodes": [1], "ABAQUS": {)",
+                                     kCms, "}}"))});
+  EXPECT_THAT(deck, Contains(Fields({"8000000", "0.", "-5.", "-3."})));
+}
+
 TEST_F(FlexBodies, AnElementLineGoesOnAfterSixteenEntries) {
   std::string full = "2";
   for (int j = 0; j < 15; ++j) full += Concat(", ", 8000000 + j);
