@@ -26,11 +26,9 @@ std::string_view Trim(std::string_view text) {
   return TrimLeft(text);
 }
 
-bool HoldsLetter(std::string_view text) {
-  return std::ranges::any_of(text, [](char c) { return ToUpper(c) >= 'A' && ToUpper(c) <= 'Z'; });
+bool IsNodeId(std::string_view field) {
+  return !field.empty() && std::ranges::none_of(field, IsLetter);
 }
-
-bool IsNodeId(std::string_view field) { return !field.empty() && !HoldsLetter(field); }
 
 // The node of a line that is an id and three coordinates and no more, as nearly all lines of a
 // mesh are. It is read in one pass; any other line gives none.
@@ -102,11 +100,11 @@ void FlexInpReader::SplitKeywordLine(std::string_view line) {
 bool FlexInpReader::ReadKeywordLine(std::string_view line) {
   SplitKeywordLine(line);
   const std::string_view keyword = fields.front().name;
-  block = Block::kIgnored;
+  block = Block::Ignored;
   if (EqualsIgnoringCase(keyword, "*SUBSTRUCTURE GENERATE")) return ReadSubstructureSettings();
-  if (EqualsIgnoringCase(keyword, "*RETAINED NODAL DOFS")) block = Block::kRetainedDofs;
+  if (EqualsIgnoringCase(keyword, "*RETAINED NODAL DOFS")) block = Block::RetainedDofs;
   if (EqualsIgnoringCase(keyword, "*NSET")) BeginNodeSet();
-  if (EqualsIgnoringCase(keyword, "*NODE")) block = Block::kNodes;
+  if (EqualsIgnoringCase(keyword, "*NODE")) block = Block::Nodes;
   return true;
 }
 
@@ -131,31 +129,31 @@ bool FlexInpReader::ReadSubstructureSettings() {
 
 // Blocks of one name add up.
 void FlexInpReader::BeginNodeSet() {
-  block = Block::kSetMembers;
+  block = Block::SetMembers;
   std::string_view setName;
   for (const auto& [name, value] : fields) {
     if (EqualsIgnoringCase(name, "NSET")) setName = value;
-    if (EqualsIgnoringCase(name, "GENERATE")) block = Block::kSetRanges;
+    if (EqualsIgnoringCase(name, "GENERATE")) block = Block::SetRanges;
   }
   openSet = &nodeSets[std::string(setName)];
 }
 
 void FlexInpReader::ReadDataLine(std::string_view line) {
   switch (block) {
-    case Block::kIgnored:
+    case Block::Ignored:
       break;
-    case Block::kNodes:
+    case Block::Nodes:
       ReadNode(line);
       break;
-    case Block::kSetMembers:
+    case Block::SetMembers:
       SplitKeywordLine(line);
       for (const InpParameter& field : fields) openSet->Add(field.name);
       break;
-    case Block::kSetRanges:
+    case Block::SetRanges:
       SplitKeywordLine(line);
       ReadRange();
       break;
-    case Block::kRetainedDofs:
+    case Block::RetainedDofs:
       SplitKeywordLine(line);
       retainedDofs.Add(fields.front().name);  // the other fields are degrees of freedom
       break;

@@ -61,7 +61,7 @@ class FlexInpReader {
   };
 
   // What the data lines under the last keyword line hold.
-  enum class Block { kIgnored, kNodes, kSetMembers, kSetRanges, kRetainedDofs };
+  enum class Block { Ignored, Nodes, SetMembers, SetRanges, RetainedDofs };
 
   void SplitKeywordLine(std::string_view line);
   bool ReadKeywordLine(std::string_view line);
@@ -75,7 +75,7 @@ class FlexInpReader {
 
   LineReader lines;
   std::vector<InpParameter> fields;  // of the current line; kept for its storage
-  Block block = Block::kIgnored;
+  Block block = Block::Ignored;
   bool substructureSeen = false;
   NsetRecord retainedDofs;  // what all the *RETAINED NODAL DOFS blocks name
   std::unordered_map<std::string, NsetRecord> nodeSets;

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <limits>
 #include <utility>
 
 #include "access/members.h"
 #include "access/objects.h"
-#include "numbering/avoid_ranges.h"
 #include "text/numbers.h"
 
 namespace pks2inp {
@@ -121,11 +119,7 @@ std::string NumberingTypeName(pksIObject& entity) {
 }
 
 std::uint32_t ReadUnsigned(pksIObject& object, std::string_view path) {
-  const std::string text = GetDataMemberString(object, path, "");
-  const int value = ParseInt(text);
-  if (value < std::numeric_limits<int>::max()) return static_cast<std::uint32_t>(value);
-  // A scheme can give an ID that no int holds.
-  return TruncateToUnsigned(std::min(ParseReal(text), double{kLargestValue}));
+  return ParseUnsigned(Members(object).Text(path));
 }
 
 std::uint32_t SchemeFieldValue(char letter, pksIObject& entity) {

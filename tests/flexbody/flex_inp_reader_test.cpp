@@ -76,6 +76,7 @@ TEST_F(InpReader, InterfaceNodesOfASubstructureAreItsRetainedNodes) {
   } cases[] = {
       {"9, 1, 6\nA, 1, 3\n*Nset, nset = A\n5, 9", {5, 9}},
       {"5, 1, 6\na, 1, 3\n*NSET, NSET=A\n9", {5}, {MissingSet("a")}},
+      {"A\n*NODE, NSET=A\n9, 0, 0, 0", {}, {MissingSet("A")}},
       {"A\nC\n*NSET, NSET=A\n1e5, B\n*NSET, NSET=B\nD, 2",
        {2},
        {MissingSet("1e5"), MissingSet("D"), MissingSet("C")}},
