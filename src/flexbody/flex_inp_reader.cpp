@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "text/numbers.h"
@@ -209,12 +210,11 @@ void FlexInpReader::NsetRecord::Add(std::string_view idOrSetName) {
 // Depth first and each set once, on a stack of our own: sets may form cycles and long chains.
 void FlexInpReader::CollectInterfaceNodes(NsetRecord& start) {
   std::vector<std::string> pendingNames;  // the next one last
+  std::vector<IdRange> ranges;
   const auto collect = [&](NsetRecord& set) {
     set.collected = true;
     interfaceNodes.insert(interfaceNodes.end(), set.nodeIds.begin(), set.nodeIds.end());
-    for (const auto& [first, count, step] : set.ranges) {
-      for (std::uint32_t i = 0; i < count; ++i) interfaceNodes.push_back(first + i * step);
-    }
+    ranges.insert(ranges.end(), set.ranges.begin(), set.ranges.end());
     pendingNames.insert(pendingNames.end(), set.childSets.rbegin(), set.childSets.rend());
   };
 
@@ -229,6 +229,21 @@ void FlexInpReader::CollectInterfaceNodes(NsetRecord& start) {
                                 "in INP file. NSET will be ignored."));
     } else if (!found->second.collected) {
       collect(found->second);
+    }
+  }
+  ExpandRanges(std::move(ranges));
+}
+
+// Where ranges overlap on one grid of ids, each id is added once. Otherwise a few lines that repeat
+// a large range would fill the memory.
+void FlexInpReader::ExpandRanges(std::vector<IdRange> ranges) {
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint64_t> nextIdOfGrid;
+  std::ranges::sort(ranges, {}, &IdRange::first);
+  for (const auto& [first, count, step] : ranges) {
+    std::uint64_t& id = nextIdOfGrid[{step, first % step}];
+    const std::uint64_t end = first + std::uint64_t{count} * step;
+    for (id = std::max<std::uint64_t>(id, first); id < end; id += step) {
+      interfaceNodes.push_back(static_cast<std::uint32_t>(id));
     }
   }
 }

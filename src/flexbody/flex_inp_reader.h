@@ -71,6 +71,7 @@ class FlexInpReader {
   void ReadNode(std::string_view line);
   void ReadRange();
   void CollectInterfaceNodes(NsetRecord& start);
+  void ExpandRanges(std::vector<IdRange> ranges);
   bool Fail(std::string_view text);
 
   LineReader lines;

@@ -109,6 +109,15 @@ TEST_F(InpReader, ABadRangeIsSkippedWithAWarningThatGivesItsLine) {
                   skipped("6 lacks its first or last node")));
 }
 
+TEST_F(InpReader, OverlappingRangesCostNoMoreThanTheirDistinctIds) {
+  const std::string head = "*RETAINED NODAL DOFS\nA\n*NSET, NSET=A, GENERATE\n";
+  EXPECT_THAT(Parse(head + "5, 11, 3\n2, 8, 3\n3, 6, 3\n2, 3\n5, 5, 3\n").interfaceNodes,
+              ElementsAre(2, 3, 5, 6, 8, 11));
+  std::string text = head;
+  for (int first = 1; first <= 1000; ++first) text += Concat(first, ", 20000\n");
+  EXPECT_LT(Parse(text).interfaceNodes.capacity(), 40000U);
+}
+
 TEST_F(InpReader, ADeepChainOfSetsThatNameEachOtherTwiceEnds) {
   constexpr int kDepth = 50000;
   std::string text = "*RETAINED NODAL DOFS\nS0\n";

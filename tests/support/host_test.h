@@ -32,6 +32,7 @@ class HostTest : public testing::Test {
   // Replaces the model, and returns its root.
   pksIObject& Load(const JsonMembers& members);
   pksIObject& LoadExample(std::string_view fileName);
+  pksIObject& Open(std::unique_ptr<standin::Model> model);
   ObjectHandle Get(std::string_view path) const;
 
   static void WriteFile(const std::filesystem::path& path, std::string_view text);
@@ -49,8 +50,6 @@ class HostTest : public testing::Test {
   Lines log;  // the session log and the model client's messages
 
  private:
-  pksIObject& Open(std::unique_ptr<standin::Model> model);
-
   std::filesystem::path previousFolder;
   std::filesystem::path folder;
 };
