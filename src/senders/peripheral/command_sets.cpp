@@ -20,7 +20,8 @@ HandleList ListChildren(pksIObject& commandSet, std::string_view type) {
 // One refusal by the host must not leave the user's model changed.
 template <class Call>
 bool TryTwice(Call call) {
-  return call() == 0 || call() == 0;
+  if (call() == 0) return true;
+  return call() == 0;
 }
 
 // Makes the blocks of a command set the chosen one in turn. The conditions that it changed have
