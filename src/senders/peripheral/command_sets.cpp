@@ -1,12 +1,15 @@
 #include "senders/peripheral/command_sets.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
 #include "access/children.h"
 #include "access/objects.h"
+#include "senders/core/conventions.h"
 #include "senders/peripheral/property_expression.h"
 #include "text/numbers.h"
+#include "text/text.h"
 
 namespace pks2inp {
 namespace {
@@ -98,11 +101,11 @@ void EmitResetState(Model_API& writer, const Members& target) {
 }
 
 void EmitResetMotion(Model_API& writer, const Members& motion) {
-  const std::string type = motion.Text("itype");
-  const bool known = type == "DISP" || type == "VEL" || type == "ACCL";
+  const auto kind = CodeOf<std::string_view>(motion.Text("itype"), "",
+                                             {{"DISP", "D"}, {"VEL", "V"}, {"ACCL", "A"}});
   const NewValue value = ReadNewValue(motion);
-  writer.SendOffResetMotionCommand(motion.Int("id"), known ? type.substr(0, 1) : "", 0, {},
-                                   value.expression, value.usrSub, {});
+  writer.SendOffResetMotionCommand(motion.Int("id"), kind, 0, {}, value.expression, value.usrSub,
+                                   {});
 }
 
 void EmitResetSolverVariable(Model_API& writer, const Members& variable) {
@@ -111,10 +114,8 @@ void EmitResetSolverVariable(Model_API& writer, const Members& variable) {
 }
 
 std::string_view SimulationType(std::string_view code) {
-  if (code == "KIN") return "Kinematic";
-  if (code == "STAT") return "Static";
-  if (code == "TRAN") return "Transient";
-  return "Dynamic";
+  return CodeOf<std::string_view>(
+      code, "Dynamic", {{"KIN", "Kinematic"}, {"STAT", "Static"}, {"TRAN", "Transient"}});
 }
 
 // Answers the time at which this simulation ends.

@@ -98,8 +98,7 @@ std::string NoteOr(const Members& output, std::string label) {
 
 // A list that is too short goes on from the output's own id.
 int IdFromList(const Members& output, Ids ids, int slot) {
-  if (slot < Count(ids)) return ids[slot];
-  return static_cast<int>(static_cast<unsigned>(output.Int("id")) + static_cast<unsigned>(slot));
+  return slot < Count(ids) ? ids[slot] : OffsetId(output.Int("id"), slot);
 }
 
 class RequestCollector {

@@ -1,16 +1,13 @@
 #include "senders/peripheral/property_expression.h"
 
-#include <utility>
 #include <vector>
 
+#include "senders/core/conventions.h"
 #include "text/numbers.h"
 #include "text/text.h"
 
 namespace pks2inp {
 namespace {
-
-constexpr std::pair<std::string_view, std::string_view> kSplineFunctions[] = {
-    {"AKIMA", "AKISPL"}, {"CUBIC", "CUBSPL"}, {"QUINTIC", "QUISPL"}};
 
 std::string Number(double value) { return FormatGeneral(value, 6); }
 
@@ -64,11 +61,10 @@ std::string BuildPropertyExpression(const Members& m, std::string_view property)
   const std::string interpolation = value.Text("int_type");
   const std::string variable = value.Text("indep_var");
   if (interpolation == "LINEAR") return BuildLinearCurveExpression(curve.Object(), variable);
-  for (const auto& [name, function] : kSplineFunctions) {
-    if (name == interpolation)
-      return Concat(function, "( ", variable, ", 0, ", curve.Text("id"), " )");
-  }
-  return {};
+  const auto spline = CodeOf<std::string_view>(
+      interpolation, "", {{"AKIMA", "AKISPL"}, {"CUBIC", "CUBSPL"}, {"QUINTIC", "QUISPL"}});
+  if (spline.empty()) return {};
+  return Concat(spline, "( ", variable, ", 0, ", curve.Text("id"), " )");
 }
 
 }  // namespace pks2inp

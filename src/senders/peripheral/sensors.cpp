@@ -28,9 +28,8 @@ constexpr SensorAction kSensorActions[] = {
 constexpr double kNoActionValue = -999.0;
 
 SensorComparison ComparisonOf(std::string_view name) {
-  if (name == "GE") return SensorComparison::GreaterOrEqual;
-  if (name == "LE") return SensorComparison::LessOrEqual;
-  return SensorComparison::Equal;
+  return CodeOf(name, SensorComparison::Equal,
+                {{"GE", SensorComparison::GreaterOrEqual}, {"LE", SensorComparison::LessOrEqual}});
 }
 
 UserSubroutineTriple ReadEvaluationSubroutine(const Members& m) {

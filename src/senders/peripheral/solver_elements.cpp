@@ -1,7 +1,6 @@
 #include "senders/peripheral/solver_elements.h"
 
 #include "senders/core/conventions.h"
-#include "text/numbers.h"
 #include "text/text.h"
 
 namespace pks2inp {
@@ -9,10 +8,6 @@ namespace {
 
 std::vector<int> ReadVariableIds(pksIObject& array) {
   return CollectIndexedChildIds(array, "sv_", "", 1);
-}
-
-std::vector<double> ReadValues(pksIObject& object, std::string_view path) {
-  return SplitRealList(GetDataMemberString(object, path, "%.15g"));
 }
 
 }  // namespace
@@ -52,7 +47,7 @@ void EmitSolverArray(ModelTraversal& traversal, int index, int count, pksIObject
     writer.SendOffSolverControlOutputArray(list, entity, ReadVariableIds(array),
                                            m.Flag("use_in_mtx"));
   } else if (type == "IC") {
-    writer.SendOffSolverICArray(list, entity, ReadValues(array, "ic"));
+    writer.SendOffSolverICArray(list, entity, m.RealList("ic"));
   }
 }
 
@@ -94,8 +89,8 @@ void EmitControlSISO(ModelTraversal& traversal, int index, int count, pksIObject
   const Members m(block);
   traversal.modelWriter.SendOffControlSISO(
       {count, index}, ReadEntity(m), m.Flag("static_hold"),
-      {m.Int("x_array.id"), m.Int("u_array.id"), m.Int("y_array.id")}, ReadValues(block, "b"),
-      ReadValues(block, "a"));
+      {m.Int("x_array.id"), m.Int("u_array.id"), m.Int("y_array.id")}, m.RealList("b"),
+      m.RealList("a"));
 }
 
 }  // namespace pks2inp

@@ -115,6 +115,8 @@ TEST_F(CommandSets, ResetsSendWhatTheirEntityHolds) {
       Command("f", "ResetMotion", R"({"id": 5, "itype": "JERK", "user": true, "usr_sub": "U"})"),
       Command("g", "ResetSolverVariable", R"({"id": 6, "value": {"type": "EXPR", "expr": "E"}})"),
       Command("h", "ResetSolverVariable", R"({"id": 7, "user": true, "usr_sub": "U"})"),
+      Command("i", "ResetMotion", R"({"id": 8, "itype": "DISP"})"),
+      Command("j", "ResetMotion", R"({"id": 9, "itype": "VEL"})"),
       Entity("noTarget", "ResetState", 0, R"("$listed_as": "ResetEntity")")};
   Load({Entity("joint", "Joint", 2), Group("set", "CommandSet", {Block("a", "false", commands)})});
   Send();
@@ -125,6 +127,8 @@ TEST_F(CommandSets, ResetsSendWhatTheirEntityHolds) {
                    R"(SendOffResetMotionCommand(5, "", 0, null, null, "U", null, null))",
                    R"(SendOffResetSolverVariableCommand(6, "E", null, null, null))",
                    R"(SendOffResetSolverVariableCommand(7, null, "U", null, null))",
+                   R"(SendOffResetMotionCommand(8, "D", 0, null, "", null, null, null))",
+                   R"(SendOffResetMotionCommand(9, "V", 0, null, "", null, null, null))",
                    "EndSendOffCommands(true)"}));
 }
 
