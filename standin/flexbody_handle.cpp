@@ -60,7 +60,7 @@ class FlexbodyHandle final : public NodeHandle<pksIFlexbody> {
   }
 
  private:
-  FlexMesh& Mesh() { return node.contents->flexMesh; }
+  FlexMesh& Mesh() { return *node.contents->flexMesh; }
   FlexMesh& Draft() { return draft ? *draft : draft.emplace(Mesh()); }
   bool InRange(int position) { return position >= 0 && position < GetNumInterfaceNodes(); }
 

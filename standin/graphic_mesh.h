@@ -10,7 +10,7 @@ class pksIObject;
 
 namespace standin {
 
-struct Model;
+class Model;
 struct Node;
 
 struct GraphicMesh {

@@ -61,7 +61,7 @@ class DataMemberHandle final : public NodeHandle<pksIDataMember> {
   std::string GetRawExpression() override { return RawExpression(model, node); }
   int SetRawExpression(std::string_view expression) override {
     if (TheHost().Refuses()) return kFailed;
-    standin::SetRawExpression(node, expression);
+    standin::SetRawExpression(model, node, expression);
     return kOk;
   }
   int Evaluate() override {
@@ -90,7 +90,7 @@ bool Passes(std::string_view type, std::string_view filter) {
 }
 
 bool IsListed(const Node& node, std::string_view filter) {
-  if (node.IsDataMember() || node.contents->listedAs.empty()) return Passes(node.Type(), filter);
+  if (node.IsDataMember() || node.contents->listedAs.IsEmpty()) return Passes(node.Type(), filter);
   return node.contents->listed &&
          (Passes(node.Type(), filter) || Passes(node.contents->listedAs, filter));
 }
@@ -125,9 +125,9 @@ int GiveHandle(Model& model, Node* node, pksIObject*& handle) {
 std::vector<Node*> ListChildren(const Node& node, bool dataMembers, std::string_view typeFilter) {
   std::vector<Node*> listed;
   if (node.IsDataMember()) return listed;
-  for (const auto& child : node.contents->children) {
+  for (Node* child : node.contents->children) {
     const bool wanted = dataMembers ? child->IsDataMember() : child->IsObject();
-    if (wanted && IsListed(*child, typeFilter)) listed.push_back(child.get());
+    if (wanted && IsListed(*child, typeFilter)) listed.push_back(child);
   }
   return listed;
 }

@@ -28,16 +28,15 @@ constexpr int kMaxDepth = 200;
 // Builds the tree from the parser's events.
 class TreeBuilder final : public nlohmann::json::json_sax_t {
  public:
-  explicit TreeBuilder(Node& root) : root(root) {}
+  explicit TreeBuilder(Model& model) : model(model) {}
 
   bool start_object(std::size_t /*size*/) override {
     if (numbers) FailHere("an array holds numbers only");
     if (IsAttribute()) FailHere("the value has the wrong type");
     if (open.size() == kMaxDepth) FailHere("objects are nested too deeply");
-    Node& node = open.empty() ? root : AddChild();
-    node.contents = std::make_unique<Contents>();
-    node.contents->label = node.varname;
-    if (open.empty()) node.contents->type = "Model";
+    Node& node = open.empty() ? model.root : AddChild();
+    model.AddContents(node);
+    if (open.empty()) node.contents->type = model.Pooled("Model");
     open.push_back({&node, {}});
     return true;
   }
@@ -50,7 +49,8 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
     if (node.contents->graphicMesh && node.Type() != "Graphic") {
       Fail(node, "", "only a Graphic can have the arrays of a mesh");
     }
-    if (&node == &root && node.Type() != "Model") Fail(node, "$type", "the top object is a Model");
+    if (&node == &model.root && node.Type() != "Model")
+      Fail(node, "$type", "the top object is a Model");
     open.pop_back();
     return true;
   }
@@ -75,7 +75,7 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
     std::string text;
     for (const double value : values) text.append(text.empty() ? "" : ", ") += ElementText(value);
     if (IsAttribute()) FailHere("unknown key, or a value of the wrong type");
-    return Store(std::move(text));
+    return Store(model.Pooled(text));
   }
 
   bool null() override {
@@ -97,16 +97,16 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
     return StoreNumber(value);
   }
   bool string(string_t& text) override {
-    if (IsAttribute() || !text.starts_with('@')) return Store(std::move(text));
+    if (IsAttribute() || !text.starts_with('@')) return Store(model.Pooled(text));
     text.erase(0, 1);
-    return text.starts_with('@') ? Store(std::move(text)) : Store(Reference{std::move(text)});
+    return text.starts_with('@') ? Store(model.Pooled(text)) : Store(Reference{model.Pooled(text)});
   }
   bool binary(binary_t& /*bytes*/) override { return false; }
 
   bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
                    const nlohmann::json::exception& error) override {
     const std::string_view message = error.what();  // "[name of the exception] text"
-    Fail(open.empty() ? root : Current(), "", message.substr(message.find(' ') + 1));
+    Fail(open.empty() ? model.root : Current(), "", message.substr(message.find(' ') + 1));
   }
 
  private:
@@ -124,7 +124,7 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
   bool IsAttribute() const { return currentKey.starts_with('$'); }
 
   Node& Current() const {
-    if (open.empty()) Fail(root, "", "a model is a JSON object");
+    if (open.empty()) Fail(model.root, "", "a model is a JSON object");
     return *open.back().node;
   }
 
@@ -133,7 +133,7 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
   }
 
   Node& AddChild() const {
-    Node* child = Current().AddChild(currentKey);
+    Node* child = model.AddChild(Current(), currentKey);
     if (!child) FailHere("repeated key");
     return *child;
   }
@@ -145,12 +145,12 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
     return true;
   }
 
-  bool Store(Value value) {
+  bool Store(const Value& value) {
     if (numbers) FailHere("an array holds numbers only");
     if (IsAttribute()) {
       SetAttribute(*Current().contents, value);
     } else {
-      AddChild().value = std::move(value);
+      AddChild().value = value;
     }
     return true;
   }
@@ -171,7 +171,7 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
 
   // False when the key is not one of a flexible body's arrays.
   bool SetFlexArray(const std::vector<double>& values) const {
-    FlexMesh& mesh = Current().contents->flexMesh;
+    FlexMesh& mesh = *Current().contents->flexMesh;
     if (currentKey == "$nodes") {
       if (!mesh.ReadNodes(values)) FailHere("a node is four numbers: its id, x, y and z");
     } else if (currentKey == "$interface_nodes") {
@@ -189,7 +189,7 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
     return true;
   }
 
-  Node& root;
+  Model& model;
   std::vector<OpenObject> open;
   std::string currentKey;
   std::optional<std::vector<double>> numbers;  // of the array being read
@@ -207,7 +207,8 @@ class ReferenceResolver {
     for (Node* system = node->System(); system && !reference->target; system = system->System()) {
       reference->target = Walk(system, reference->expression);
     }
-    if (!reference->target) Fail(*node, "", "\"@" + reference->expression + "\" refers to nothing");
+    if (!reference->target)
+      Fail(*node, "", "\"@" + std::string(reference->expression) + "\" refers to nothing");
     underWay.erase(node);
     return reference->target;
   }
@@ -236,10 +237,10 @@ std::unique_ptr<Model> LoadModel(const std::filesystem::path& file) {
 
 std::unique_ptr<Model> LoadModel(std::istream& text, const std::filesystem::path& file) {
   auto model = std::make_unique<Model>();
-  model->root.varname = "MODEL";
+  model->root.varname = model->Pooled("MODEL");
   model->folder = std::filesystem::absolute(file).parent_path();
   try {
-    TreeBuilder builder(model->root);
+    TreeBuilder builder(*model);
     nlohmann::json::sax_parse(text, &builder);
     ReferenceResolver resolver;
     model->root.ForEachDescendant([&](Node& node) { resolver.Resolve(&node); });

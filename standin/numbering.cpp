@@ -36,9 +36,9 @@ std::string IdString(const Node& member, pksIDataMember* handle) {
   return text;
 }
 
-void CallPlugin(Node& member, pksIDataMember* handle) {
+void CallPlugin(Model& model, Node& member, pksIDataMember* handle) {
   if (member.varname == "idstring") {
-    if (member.computed) member.value = IdString(member, handle);
+    if (member.computed) member.value = model.Pooled(IdString(member, handle));
   } else if (auto* integer = std::get_if<std::int64_t>(&member.value)) {
     const double given = member.computed ? Computed(member, handle) : static_cast<double>(*integer);
     const double valid = Validated(member, handle, given);
@@ -69,7 +69,7 @@ bool IsNumberingMember(const Node& node) {
 
 void MakeComputed(Node& member) {
   member.computed = true;
-  member.value = member.varname == "idstring" ? Value(std::string()) : Value(std::int64_t{0});
+  member.value = member.varname == "idstring" ? Value(Text()) : Value(std::int64_t{0});
 }
 
 void EvaluateMember(Model& model, Node& member) {
@@ -78,7 +78,7 @@ void EvaluateMember(Model& model, Node& member) {
   if (!plugin || member.evaluation != Evaluation::Due || !IsNumberingMember(member)) return;
   member.evaluation = Evaluation::UnderWay;
   auto* handle = static_cast<pksIDataMember*>(NewHandle(model, member));
-  CallPlugin(member, handle);
+  CallPlugin(model, member, handle);
   handle->ReleaseHandle();
   member.evaluation = Evaluation::Done;
 }

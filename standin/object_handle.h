@@ -47,11 +47,12 @@ class NodeHandle : public CountedHandle<Interface>, public NodeHolder {
   NodeHandle(Model& model, Node& node) : NodeHolder{model, node} {}
 
   std::string GetType() override { return std::string(node.Type()); }
-  std::string GetVarname() override { return node.varname; }
+  std::string GetVarname() override { return std::string(node.varname); }
   std::string GetLabel() override { return std::string(node.Label()); }
   std::string GetFullVarname(bool local) override {
     if (local) return node.FullLocalVarname();
-    return node.parent ? model.root.varname + '.' + node.FullLocalVarname() : node.varname;
+    const std::string rootName(model.root.varname);
+    return node.parent ? rootName + '.' + node.FullLocalVarname() : rootName;
   }
   std::string GetFullLocalVarname() override { return node.FullLocalVarname(); }
   std::string GetFullLocalLabel() override { return node.FullLocalLabel(); }

@@ -2,9 +2,13 @@
 
 #include <array>
 #include <charconv>
+#include <span>
 
 namespace standin {
 namespace {
+
+constexpr std::size_t kMostChildrenWithoutIndex = 24;
+constexpr std::size_t kUsualChildren = 6;
 
 template <class... Format>
 std::string RealText(double value, Format... format) {
@@ -37,8 +41,8 @@ Node* Followed(Node* node) {
 
 // The text that a member holds itself; empty when it holds none.
 std::string OwnText(const Node* member) {
-  const auto* text = member ? std::get_if<std::string>(&member->value) : nullptr;
-  return text ? *text : std::string();
+  const auto* text = member ? std::get_if<Text>(&member->value) : nullptr;
+  return text ? std::string(*text) : std::string();
 }
 
 // The path of a file that is given by its "value" and a "working_path" of the form
@@ -85,16 +89,14 @@ Node* Node::System() const {
 
 Node* Node::Child(std::string_view name) const {
   if (!contents) return nullptr;
-  const auto found = contents->childrenByName.find(name);
-  return found == contents->childrenByName.end() ? nullptr : found->second;
-}
-
-Node* Node::AddChild(std::string name) {
-  auto child = std::make_unique<Node>();
-  child->varname = std::move(name);
-  child->parent = this;
-  if (!contents->childrenByName.try_emplace(child->varname, child.get()).second) return nullptr;
-  return contents->children.emplace_back(std::move(child)).get();
+  if (const auto& byName = contents->childrenByName) {
+    const auto found = byName->find(name);
+    return found == byName->end() ? nullptr : found->second;
+  }
+  for (Node* child : contents->children) {
+    if (child->varname == name) return child;
+  }
+  return nullptr;
 }
 
 Node* Node::Find(std::string_view path, bool followLast) {
@@ -114,11 +116,37 @@ Node* Node::Lookup(std::string_view path) {
   return nullptr;
 }
 
+Text Model::Pooled(std::string_view text) {
+  return Text(*texts.insert(std::pmr::string(text)).first);
+}
+
+Node* Model::AddChild(Node& parent, std::string_view name) {
+  if (parent.Child(name)) return nullptr;
+  Node* child = &nodes.emplace_front(Node{Pooled(name), &parent});
+  auto& children = parent.contents->children;
+  children.push_back(child);
+  if (children.size() > kMostChildrenWithoutIndex) {
+    auto& byName = parent.contents->childrenByName;
+    if (!byName) byName = std::make_unique<ChildIndex>();
+    for (Node* missing : std::span(children).subspan(byName->size())) {
+      byName->emplace(missing->varname, missing);
+    }
+  }
+  return child;
+}
+
+void Model::AddContents(Node& node) {
+  node.contents = &contents.emplace_front(Contents{std::pmr::vector<Node*>(&arena)});
+  node.contents->children.reserve(kUsualChildren);  // right behind the node
+  node.contents->label = node.varname;
+  if (node.varname == "flex") node.contents->flexMesh = std::make_unique<FlexMesh>();
+}
+
 std::string ValueText(const Model& model, const Node& member, std::string_view numberFormat) {
-  if (const auto* text = std::get_if<std::string>(&member.value)) {
-    if (member.varname != "global_value") return *text;
-    if (text->empty()) return WorkingFile(model, *member.parent);
-    return (model.folder / *text).generic_string();
+  if (const auto* text = std::get_if<Text>(&member.value)) {
+    if (member.varname != "global_value") return std::string(*text);
+    if (text->IsEmpty()) return WorkingFile(model, *member.parent);
+    return (model.folder / std::string_view(*text)).generic_string();
   }
   if (const auto* integer = std::get_if<std::int64_t>(&member.value)) {
     return numberFormat.starts_with("%.")
@@ -139,12 +167,14 @@ std::string ValueText(const Model& model, const Node& member, std::string_view n
 }
 
 std::string RawExpression(const Model& model, const Node& member) {
-  if (const auto* reference = std::get_if<Reference>(&member.value)) return reference->expression;
-  if (const auto* text = std::get_if<std::string>(&member.value)) return *text;
+  if (const auto* reference = std::get_if<Reference>(&member.value)) {
+    return std::string(reference->expression);
+  }
+  if (const auto* text = std::get_if<Text>(&member.value)) return std::string(*text);
   return ValueText(model, member);
 }
 
-void SetRawExpression(Node& member, std::string_view expression) {
+void SetRawExpression(Model& model, Node& member, std::string_view expression) {
   const char* const end = expression.data() + expression.size();
   std::int64_t integer = 0;
   const auto parsed = std::from_chars(expression.data(), end, integer);
@@ -153,9 +183,9 @@ void SetRawExpression(Node& member, std::string_view expression) {
   } else if (expression == "true" || expression == "false") {
     member.value = expression == "true";
   } else if (expression.size() >= 2 && expression.starts_with('"') && expression.ends_with('"')) {
-    member.value = std::string(expression.substr(1, expression.size() - 2));
+    member.value = model.Pooled(expression.substr(1, expression.size() - 2));
   } else {
-    member.value = std::string(expression);
+    member.value = model.Pooled(expression);
   }
 }
 

@@ -3,10 +3,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <forward_list>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -17,26 +20,44 @@ namespace standin {
 
 struct Node;
 
+// A text in a model's pool, which holds each one once. Most names and values recur many times.
+class Text {
+ public:
+  Text() = default;
+  bool IsEmpty() const { return !text || text->empty(); }
+  operator std::string_view() const { return text ? *text : std::string_view(); }
+  bool operator==(std::string_view other) const { return std::string_view(*this) == other; }
+
+ private:
+  friend class Model;
+  explicit Text(const std::pmr::string& pooled) : text(&pooled) {}
+
+  const std::pmr::string* text = nullptr;
+};
+
 struct Reference {
-  std::string expression;
+  Text expression;
   Node* target = nullptr;  // never itself a reference
 };
 
 // Objects and groups hold std::monostate.
-using Value = std::variant<std::monostate, std::string, std::int64_t, double, bool, Reference>;
+using Value = std::variant<std::monostate, Text, std::int64_t, double, bool, Reference>;
+
+using ChildIndex = std::unordered_map<std::string_view, Node*>;
 
 // What only objects and groups have; most nodes are data members.
 struct Contents {
-  std::vector<std::unique_ptr<Node>> children;
-  std::unordered_map<std::string_view, Node*> childrenByName;
-  std::string type;  // empty for a group
-  std::string label;
-  std::string listedAs;  // of a command: a second type under which it is listed
-  bool listed = true;    // false for a command whose block is not the chosen one
+  std::pmr::vector<Node*> children;
+  // Null while there are so few children that comparing their names is quicker.
+  std::unique_ptr<ChildIndex> childrenByName;
+  Text type;  // empty for a group
+  Text label;
+  Text listedAs;       // of a command: a second type under which it is listed
+  bool listed = true;  // false for a command whose block is not the chosen one
   bool active = true;
   bool implicit = false;
   bool graphicSystem = false;
-  FlexMesh flexMesh;
+  std::unique_ptr<FlexMesh> flexMesh;  // a flexible body has one
   std::unique_ptr<GraphicMesh> graphicMesh;
 };
 
@@ -44,16 +65,16 @@ struct Contents {
 enum class Evaluation : std::uint8_t { Due, UnderWay, Done };
 
 struct Node {
-  std::string varname;
+  Text varname;
   Node* parent = nullptr;
   Value value;
-  std::unique_ptr<Contents> contents;  // null for a data member
-  bool computed = false;               // the numbering gives its value
+  Contents* contents = nullptr;  // null for a data member
+  bool computed = false;         // the numbering gives its value
   Evaluation evaluation = Evaluation::Due;
 
   bool IsDataMember() const { return !contents; }
-  bool IsObject() const { return contents && !contents->type.empty(); }
-  bool IsFlexbody() const { return contents && varname == "flex"; }
+  bool IsObject() const { return contents && !contents->type.IsEmpty(); }
+  bool IsFlexbody() const { return contents && contents->flexMesh; }
   bool IsSystem() const;
   std::string_view Type() const;
   std::string_view Label() const { return contents ? contents->label : varname; }
@@ -62,8 +83,6 @@ struct Node {
   Node* System() const;  // the nearest one above this node
 
   Node* Child(std::string_view name) const;
-  // Null when the name is taken.
-  Node* AddChild(std::string name);
   // Follows references along a dotted path, and at its end if followLast.
   Node* Find(std::string_view path, bool followLast = true);
   // Finds the path in this system, or else in the nearest one around it that has it.
@@ -73,23 +92,39 @@ struct Node {
   template <class Visit>
   void ForEachDescendant(const Visit& visit) const {
     if (!contents) return;
-    for (const auto& child : contents->children) {
+    for (Node* child : contents->children) {
       visit(*child);
       child->ForEachDescendant(visit);
     }
   }
 };
 
-struct Model {
+// Owns its nodes and texts. They lie close together and in the order of the file, because a walk
+// over a large model otherwise spends most of its time waiting for memory.
+class Model {
+ public:
+  Text Pooled(std::string_view text);
+  // A data member without a value; null when the name is taken.
+  Node* AddChild(Node& parent, std::string_view name);
+  // Turns a data member into a group.
+  void AddContents(Node& node);
+
   Node root;
   std::filesystem::path folder;  // where relative file paths start
+
+ private:
+  std::pmr::monotonic_buffer_resource arena;
+  std::pmr::unordered_set<std::pmr::string> texts{&arena};
+  // Lists, because they take their elements from the arena one by one, and never move them.
+  std::pmr::forward_list<Node> nodes{&arena};
+  std::pmr::forward_list<Contents> contents{&arena};
 };
 
 // The evaluated text of a data member. numberFormat is empty, "%d", "%.<digits>g" or "%.<digits>f".
 std::string ValueText(const Model& model, const Node& member, std::string_view numberFormat = "");
 std::string RawExpression(const Model& model, const Node& member);
 // An integer, true, false and a text in double quotes become such values; the rest stays text.
-void SetRawExpression(Node& member, std::string_view expression);
+void SetRawExpression(Model& model, Node& member, std::string_view expression);
 
 // The shortest text that reads back as the same real.
 std::string ShortestText(double value);

@@ -58,7 +58,7 @@ bool Prepare(const Plugin& plugin, Model& model, Node& body) {
 void PrintNodes(Node& body) {
   const FlexMesh none;
   const Node* flex = FlexbodyOf(body);
-  const FlexMesh& mesh = flex ? flex->contents->flexMesh : none;
+  const FlexMesh& mesh = flex ? *flex->contents->flexMesh : none;
   std::cout << body.FullLocalVarname() << ": " << mesh.nodes.size() << " nodes, interface nodes:";
   for (const std::uint32_t id : mesh.interfaceIds) std::cout << ' ' << id;
   std::cout << '\n';

@@ -9,24 +9,25 @@ namespace standin {
 namespace {
 
 // The object or group of that name, made if there is none.
-Node& Group(Node& parent, const std::string& name) {
+Node& Group(Model& model, Node& parent, const std::string& name) {
   Node* group = parent.Find(name);
-  if (!group) group = parent.AddChild(name);
-  if (group->IsDataMember()) group->contents = std::make_unique<Contents>();
+  if (!group) group = model.AddChild(parent, name);
+  if (group->IsDataMember()) model.AddContents(*group);
   return *group;
 }
 
 void SetDeckPath(Model& model, const std::string& path) {
-  Node& mode = Group(model.root, "SolverMode");
+  Node& mode = Group(model, model.root, "SolverMode");
   int solver = 0;
   if (const Node* current = mode.Find("current_index")) {
     const std::string text = ValueText(model, *current);
     std::from_chars(text.data(), text.data() + text.size(), solver);
   }
-  Node& file = Group(Group(mode, "_info_" + std::to_string(solver)), "solver_filename");
+  Node& file =
+      Group(model, Group(model, mode, "_info_" + std::to_string(solver)), "solver_filename");
   Node* value = file.Child("value");
-  if (!value) value = file.AddChild("value");
-  value->value = path;
+  if (!value) value = model.AddChild(file, "value");
+  value->value = model.Pooled(path);
 }
 
 }  // namespace

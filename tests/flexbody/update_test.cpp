@@ -34,7 +34,7 @@ class FlexbodyUpdate : public HostTest {
   }
 
   const standin::FlexMesh& Mesh() {
-    return hostModel->root.Find("sys.arm.flex")->contents->flexMesh;
+    return *hostModel->root.Find("sys.arm.flex")->contents->flexMesh;
   }
   std::string Setting(std::string_view name) {
     return Members(Get("sys.arm.flex.ABAQUS")).Text(name);

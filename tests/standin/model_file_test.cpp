@@ -22,6 +22,16 @@ TEST_F(ModelFile, ValuesAndReferencesEvaluateAsDocumented) {
   EXPECT_EQ(m.Int("sys.far"), 1);
 }
 
+TEST_F(ModelFile, AChildIsFoundAmongAnyNumberOfSiblings) {
+  JsonMembers members;
+  for (int count = 1; count <= 40; ++count) {
+    members.push_back(Concat("\"m", count, "\": ", count));
+    const Members m(Load(members));
+    for (int n = 1; n <= count; ++n) EXPECT_EQ(m.Int(Concat('m', n)), n) << "of " << count;
+    EXPECT_FALSE(m.Child("m0"));
+  }
+}
+
 TEST_F(ModelFile, ABadFileGetsOneMessageWithItsPlaceAndStatus2) {
   std::string deep;
   for (int level = 0; level < 100000; ++level) deep += R"({"a":)";
