@@ -11,14 +11,16 @@
 
 namespace {
 
+using pks2inp::EqualsIgnoringCase;
 using pks2inp::IsDigit;
 using pks2inp::IsLetter;
-using pks2inp::IsSpace;
-using pks2inp::StartsWithIgnoringCase;
+using pks2inp::TrimLeft;
 using Numbers = std::span<const double>;
 
 constexpr int kMaxDepth = 200;
 constexpr std::size_t kMaxArguments = std::tuple_size_v<decltype(ParserArgumentBlock::slots)>;
+
+double Sign(double x) { return x < 0 ? -1.0 : x > 0 ? 1.0 : x; }
 
 struct BuiltIn {
   std::string_view name;
@@ -46,15 +48,9 @@ constexpr BuiltIn kBuiltIns[] = {
     {"MIN", 2, kMaxArguments, [](Numbers x) { return std::ranges::min(x); }},
     {"MAX", 2, kMaxArguments, [](Numbers x) { return std::ranges::max(x); }},
     {"MOD", 2, 2, [](Numbers x) { return std::fmod(x[0], x[1]); }},
-    {"SIGN", 1, 1, [](Numbers x) { return x[0] < 0   ? -1.0
-                                          : x[0] > 0 ? 1.0
-                                                     : x[0]; }},
+    {"SIGN", 1, 1, [](Numbers x) { return Sign(x[0]); }},
     {"SIGN", 2, 2, [](Numbers x) { return x[1] < 0 ? -std::abs(x[0]) : std::abs(x[0]); }},
 };
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && StartsWithIgnoringCase(a, b);
-}
 
 std::optional<double> TakeNumber(symtab* value) {
   if (!value) return std::nullopt;
@@ -76,7 +72,7 @@ std::optional<double> CallRegistered(MathParser::Function function, Numbers argu
 
 std::optional<double> CallBuiltIn(std::string_view name, Numbers arguments) {
   for (const BuiltIn& builtIn : kBuiltIns) {
-    if (SameName(builtIn.name, name) && arguments.size() >= builtIn.fewestArguments &&
+    if (EqualsIgnoringCase(builtIn.name, name) && arguments.size() >= builtIn.fewestArguments &&
         arguments.size() <= builtIn.mostArguments) {
       return builtIn.compute(arguments);
     }
@@ -94,8 +90,7 @@ class Reader {
 
   std::optional<double> ReadAll() {
     const double value = Sum();
-    SkipSpace();
-    if (failed || !rest.empty()) return std::nullopt;
+    if (failed || !TrimLeft(rest).empty()) return std::nullopt;
     return value;
   }
 
@@ -108,12 +103,8 @@ class Reader {
   }
   double OrFail(std::optional<double> value) { return value ? *value : Fail(); }
 
-  void SkipSpace() {
-    while (!rest.empty() && IsSpace(rest.front())) rest.remove_prefix(1);
-  }
-
   bool Take(char c) {
-    SkipSpace();
+    rest = TrimLeft(rest);
     if (!rest.starts_with(c)) return false;
     rest.remove_prefix(1);
     return true;
@@ -217,7 +208,8 @@ int MathParser::AddFunc(std::string_view name, Function function, int /*flag*/) 
 }
 
 void MathParser::RemoveFunc(std::string_view name) {
-  std::erase_if(functions, [&](const NamedFunction& known) { return SameName(known.name, name); });
+  std::erase_if(functions,
+                [&](const NamedFunction& known) { return EqualsIgnoringCase(known.name, name); });
 }
 
 void MathParser::AddGetFunc(GetFunction function) { getFunction = function; }
@@ -225,7 +217,7 @@ void MathParser::AddGetFunc(GetFunction function) { getFunction = function; }
 symtab* MathParser::Evaluate(std::string_view text) {
   const auto findFunction = [this](std::string_view name) -> Function {
     for (const NamedFunction& known : functions) {
-      if (SameName(known.name, name)) return known.function;
+      if (EqualsIgnoringCase(known.name, name)) return known.function;
     }
     return nullptr;
   };

@@ -5,11 +5,7 @@
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && pks2inp::IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && pks2inp::IsSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
+using pks2inp::Trim;
 
 // Commas separate, except between double quotes. A token loses its quotes and outer blanks.
 std::vector<std::string> Tokenize(std::string_view list) {

@@ -1,5 +1,4 @@
-// The host's own lists of an object's children. Unlike the hierarchy index, they hold inactive
-// ones.
+// The host's own lists of an object's children, which also hold the inactive ones.
 #pragma once
 
 #include <string_view>

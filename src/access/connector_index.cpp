@@ -2,9 +2,22 @@
 
 #include <utility>
 
+#include "access/children.h"
+#include "access/members.h"
 #include "access/objects.h"
 
 namespace pks2inp {
+
+bool IsBodyForceOutput(pksIObject& output) {
+  const Members m(output);
+  return m.Text("type") == "FORCE" && m.Text("subtype") == "ENTITY" && m.Text("ent_type") == "BODY";
+}
+
+HandleList CollectConnectors(pksIObject& model) {
+  HandleList connectors;
+  CollectChildren(model, "Joint|Bush|Beam|Force|SpringDamper", connectors);
+  return connectors;
+}
 
 ConnectorIndex::ConnectorIndex(HandleList list) : connectors(std::move(list)) {
   for (const ObjectHandle& connector : connectors) {

@@ -10,6 +10,12 @@
 
 namespace pks2inp {
 
+// Whether the output asks for the forces of the connectors on one body.
+bool IsBodyForceOutput(pksIObject& output);
+
+// The joints and force elements at any depth, inactive ones included.
+HandleList CollectConnectors(pksIObject& model);
+
 struct AttachedConnector {
   pksIObject* object = nullptr;  // borrowed from the index
   bool bodyIsFirst = false;      // the body is its "b1", and not only its "b2"

@@ -93,11 +93,8 @@ std::string ConnectorOwnerName(pksIObject& graphic, OwnerPath owner) {
   if (!connector) return {};
   const std::string type = connector->GetType();
   if (std::ranges::count(kConnectorTypes, type) == 0) return {};
-  if (const ObjectHandle parent = type == "Bush" ? ParentOf(*connector) : ObjectHandle()) {
-    const std::string parentType = parent->GetType();
-    if (parentType == "Joint" || parentType == "JointPair") return parent->GetFullVarname(false);
-  }
-  return connector->GetFullVarname(false);
+  const ObjectHandle parent = type == "Bush" ? ParentOf(*connector) : ObjectHandle();
+  return (parent && IsJoint(*parent) ? parent : connector)->GetFullVarname(false);
 }
 
 }  // namespace

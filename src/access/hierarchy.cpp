@@ -1,7 +1,6 @@
 #include "access/hierarchy.h"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <unordered_map>
 #include <utility>
@@ -13,16 +12,12 @@
 namespace pks2inp {
 namespace {
 
-constexpr std::array<std::string_view, 10> kOwnerTypes = {"Flexbody",
-                                                          "Body",
-                                                          "Joint",
-                                                          "Beam",
-                                                          "PolyBeam",
-                                                          "SpringDamper",
-                                                          "Bush",
-                                                          "AdvJoint",
-                                                          "DeformableCurve",
-                                                          "DeformableSurface"};
+// clang-format off
+constexpr std::string_view kOwnerTypes[] = {
+    "Flexbody", "Body", "Joint", "Beam", "PolyBeam", "SpringDamper", "Bush", "AdvJoint",
+    "DeformableCurve", "DeformableSurface",
+};
+// clang-format on
 
 struct TypeBucket {
   std::string typeName;

@@ -21,8 +21,8 @@ struct HierarchyNode {
   bool isActive = true;
   std::vector<HierarchyNode> children;
 
-  // New handles of the descendants of these types, in pre-order. An inactive node hides its
-  // subtree.
+  // New handles of the descendants of these types, in pre-order. An inactive node is left out with
+  // all that is below it.
   HandleList CollectNodesByTypes(TypeNames typeNames) const;
   // This node or a descendant, active or not; null when the object has no node.
   const HierarchyNode* FindHierarchyNode(pksIObject& searched) const;

@@ -50,6 +50,11 @@ ObjectHandle PairOf(pksIObject& object) {
 
 bool IsPairSide(pksIObject& object) { return static_cast<bool>(PairOf(object)); }
 
+bool IsJoint(pksIObject& object) {
+  const std::string type = object.GetType();
+  return type == "Joint" || type == "JointPair";
+}
+
 bool HasChild(pksIObject& object, std::string_view path) {
   return static_cast<bool>(ChildOf(object, path));
 }

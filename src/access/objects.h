@@ -25,6 +25,8 @@ Handle<qzISession> HostSession();
 ObjectHandle PairOf(pksIObject& object);
 bool IsPairSide(pksIObject& object);
 
+// A joint, or a pair of joints.
+bool IsJoint(pksIObject& object);
 bool HasChild(pksIObject& object, std::string_view path);
 
 void AppendHandleCopy(HandleList& list, pksIObject& object);

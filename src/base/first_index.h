@@ -26,10 +26,4 @@ class FirstIndex {
   Map<Key, int> positions;
 };
 
-// The size of a table, as the int that counts and positions are everywhere.
-template <class Table>
-constexpr int Count(const Table& table) {
-  return static_cast<int>(table.size());
-}
-
 }  // namespace pks2inp

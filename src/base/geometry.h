@@ -9,6 +9,9 @@ namespace pks2inp {
 inline constexpr double Pi = std::numbers::pi;
 inline constexpr double DegreesPerRadian = 180.0 / Pi;
 
+// The degrees of freedom of a free body.
+inline constexpr int kBodyDof = 6;
+
 // A point or a direction.
 struct Point3 {
   double x = 0.0;

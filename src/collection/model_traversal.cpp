@@ -1,5 +1,7 @@
 #include "collection/model_traversal.h"
 
+#include "base/tables.h"
+
 namespace pks2inp {
 namespace {
 

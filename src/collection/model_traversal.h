@@ -128,8 +128,7 @@ struct ModelTraversal {
   std::vector<CouplerRecord> userThreeJointCouplerRecords;
   std::vector<CouplerJointPair> couplerJointPairs;
 
-  // Spring-dampers, bushings and beams. One with mixed properties may be linear and general at
-  // once.
+  // Spring-dampers, bushings and beams. One with mixed properties may be in two lists.
   HandleList linearCoilSprings;
   HandleList linearTorsionSprings;
   HandleList generalCoilSprings;

@@ -1,5 +1,6 @@
 // The amplitudes. Writing them also lists, for the step, the motions and loads that use them.
 
+#include "base/tables.h"
 #include "deck/deck_smith.h"
 #include "expression/evaluator.h"
 
@@ -97,7 +98,7 @@ void DeckSmith::WriteLoadAmplitudes(const std::vector<MBS_VectorForce>& loads, c
     const Orientation cosines = DirectionCosines(load);
     for (int axis = 0; axis < 3; ++axis) {
       const CurveData& curve = load.componentCurve[axis];
-      if (curve.kind == CurveKind::Constant) continue;
+      if (IsConstant(curve)) continue;
       const std::string name = Concat("ACTION_", letter, "XYZ"[axis], "_CURVE ", ++number);
       WriteCurveAmplitude(deckFile, name, curve);
       for (const NodalLoad& share : NodalLoads(load, cosines.Axis(axis), firstDof)) {
@@ -110,7 +111,7 @@ void DeckSmith::WriteLoadAmplitudes(const std::vector<MBS_VectorForce>& loads, c
 void DeckSmith::WriteLineForceAmplitudes() {
   for (int k = 0; k < Count(model->curveScalarForceTable); ++k) {
     const CurveData& curve = model->curveScalarForceTable[k].forceCurve;
-    if (curve.kind == CurveKind::Constant) continue;
+    if (IsConstant(curve)) continue;
     const std::string name = Concat("LINE FORCE CURVE ", curveLineForces.size() + 1);
     WriteCurveAmplitude(deckFile, name, curve);
     curveLineForces.push_back({k, name});

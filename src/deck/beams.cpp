@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/tables.h"
 #include "deck/deck_smith.h"
 
 namespace pks2inp {

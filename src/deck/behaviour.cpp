@@ -1,6 +1,6 @@
 #include "deck/behaviour.h"
 
-#include "base/first_index.h"
+#include "base/tables.h"
 
 namespace pks2inp {
 namespace {

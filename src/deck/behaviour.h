@@ -12,7 +12,6 @@ inline constexpr std::string_view kElasticity = "*CONNECTOR ELASTICITY";
 inline constexpr std::string_view kDamping = "*CONNECTOR DAMPING";
 inline constexpr std::string_view kReference = "*CONNECTOR CONSTITUTIVE REFERENCE";
 
-inline bool IsConstant(const CurveData& curve) { return curve.kind == CurveKind::Constant; }
 // A table or a positive constant. Any other curve leaves its property to the linear value.
 inline bool IsEffective(const CurveData& curve) {
   return !IsConstant(curve) || curve.constant > 0.0;

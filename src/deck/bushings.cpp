@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/tables.h"
 #include "deck/behaviour.h"
 #include "deck/deck_smith.h"
 #include "deck/linear_twins.h"
@@ -82,8 +83,7 @@ void DeckSmith::WriteBushingForceElements() {
     if (!ExertsForce(linears[k]) || twins.IsTakenOver(k)) continue;
     BeginBushing(Concat("LINEAR_BUSHING/", k + 1), linears[k]);
     WriteLinearBushing(deckFile, linears[k]);
-    // With curve bushings, the separator follows the last linear one instead of preceding the
-    // first.
+    // The separator between the two kinds comes after the last linear one, not before the first.
     if (k + 1 < Count(linears) || !curves.empty()) deckFile.Separator();
   }
 }

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "text/numbers.h"
+#include "text/output_file.h"
 
 namespace pks2inp {
 
 bool DeckFile::Open(const std::string& path) {
-  // The system would end the path at a zero byte, and so open another file.
-  if (!IsOneOf('\0', path)) file.open(path);
+  file = OpenOutputFile(path);
   return file.is_open();
 }
 

@@ -1,5 +1,6 @@
 #include "deck/deck_smith.h"
 
+#include "base/tables.h"
 #include "text/local_time.h"
 #include "text/numbers.h"
 

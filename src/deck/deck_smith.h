@@ -1,5 +1,4 @@
-// DeckSmith writes a finished MBS_Model as an ABAQUS input deck. Each section has a file of its
-// own.
+// DeckSmith writes a finished MBS_Model as an ABAQUS input deck. Each section has its own file.
 #pragma once
 
 #include <map>
@@ -79,6 +78,7 @@ class DeckSmith {
   const MBS_Marker& Marker(int index) const { return model->markerTable[index]; }
   // The positions in the marker table of the markers on a body.
   const std::vector<int>& MarkersOfBody(int bodyId) { return markersByBodyId[bodyId]; }
+  void BeginConnectorElements(std::string_view set);
   // The data line of an element from marker J to marker I; answers its number.
   int WriteElementLine(const MBS_Connector& connector);
   // A connector element in a set of its own; answers its number.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/tables.h"
 #include "deck/deck_smith.h"
 #include "deck/euler_parameters.h"
 #include "host/utilities.h"
@@ -14,10 +15,6 @@ constexpr int kFirstUnusedNode = 8000000;
 constexpr int kUnusedNodesPerBody = 1000;
 
 constexpr double kWeldDistanceSquared = 1e-6;
-
-std::string PartName(const Flex_Body& body, std::string_view suffix) {
-  return Concat("PART/", body.id, suffix);
-}
 
 // Numbers that would reach the marker nodes go on behind them.
 int UnusedNodeNumber(int offset) {
@@ -113,7 +110,7 @@ void DeckSmith::WriteSubstructure(const Flex_Body& body, int blockStart) {
   if (!unused.empty()) {
     deckFile.Line();
     deckFile.Line("** Global nodes for unused attachment nodes.");
-    deckFile.Line("*NODE, NSET=", Quoted(PartName(body, "_MARKERS")));
+    deckFile.Line("*NODE, NSET=", Quoted(PartName(body.id, "_MARKERS")));
   }
   for (const int j : unused) {
     const Point3 local = body.nodePositions[j] + Point3{};  // turns a mesh's "-0." into "0."
@@ -135,14 +132,14 @@ void DeckSmith::WriteFeaBodies() {
       const std::optional<int> marker = markerOnNode.Find(node);
       if (marker) welds.push_back({kFirstMarkerNode + *marker, node});
     }
-    WriteWelds(PartName(body, "_ATTACHMENT_WELDS"), welds);
+    WriteWelds(PartName(body.id, "_ATTACHMENT_WELDS"), welds);
     deckFile.Line("*INCLUDE, INPUT = ", PathFromDeck(deckPath, body.fileSpec), ' ');
   }
 }
 
 FirstIndex<int> DeckSmith::WriteMarkersAndWelds(const Flex_Body& body) {
   const std::vector<int>& markers = MarkersOfBody(body.id);
-  WriteMarkerNodes(PartName(body, "_MARKERS"), markers);
+  WriteMarkerNodes(PartName(body.id, "_MARKERS"), markers);
 
   FirstIndex<int> markerOnNode;
   std::unordered_map<int, std::vector<int>> placesOnNode;  // the first marker at each place
@@ -162,13 +159,13 @@ FirstIndex<int> DeckSmith::WriteMarkersAndWelds(const Flex_Body& body) {
       welds.push_back({kFirstMarkerNode + *earlier, kFirstMarkerNode + k});
     }
   }
-  WriteWelds(PartName(body, "_WELDS"), welds);
+  WriteWelds(PartName(body.id, "_WELDS"), welds);
   return markerOnNode;
 }
 
 void DeckSmith::WriteWelds(std::string_view set, const std::vector<Weld>& welds) {
   if (welds.empty()) return;
-  deckFile.Line("*ELEMENT, TYPE=CONN3D2, ELSET=", Quoted(set));
+  BeginConnectorElements(set);
   for (const Weld& weld : welds) deckFile.Data(NextElementNumber(), weld.node1, weld.node2);
   WriteConnectorSection(set);
   deckFile.Line(" WELD,");

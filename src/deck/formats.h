@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "text/text.h"
 
@@ -15,6 +16,11 @@ std::string FormatReal(double value);
 std::string FormatWideReal(double value);
 // DD-MON-YYYY HH:MM:SS
 std::string FormatDateStamp(const std::tm& time);
+
+// Of a set or an orientation that belongs to a rigid or flexible body.
+inline std::string PartName(int bodyId, std::string_view suffix) {
+  return Concat("PART/", bodyId, suffix);
+}
 
 // A name in double quotes. One inside it would end the name, and becomes a single quote.
 template <class... Pieces>

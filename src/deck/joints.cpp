@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/tables.h"
 #include "deck/behaviour.h"
 #include "deck/deck_smith.h"
 
@@ -70,7 +71,7 @@ void DeckSmith::WriteBallAndFixedJoints() {
                             std::string_view set, std::string_view connection) {
     if (joints.empty()) return;
     deckFile.Banner(title);
-    deckFile.Line("*ELEMENT, TYPE=CONN3D2, ELSET=", Quoted(set));
+    BeginConnectorElements(set);
     for (const MBS_Connector& joint : joints) RegisterConnector(joint, WriteElementLine(joint));
     WriteConnectorSection(set);
     deckFile.Line(connection);

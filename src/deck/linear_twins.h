@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/first_index.h"
+#include "base/tables.h"
 
 namespace pks2inp {
 

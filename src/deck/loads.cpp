@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "base/tables.h"
 #include "deck/deck_smith.h"
 
 namespace pks2inp {
@@ -95,7 +96,7 @@ void DeckSmith::WriteLineForceLoads() {
   }
   for (int k = 0; k < Count(model->curveScalarForceTable); ++k) {
     const CurveData& curve = model->curveScalarForceTable[k].forceCurve;
-    if (curve.kind == CurveKind::Constant) constantLoads.emplace_back(CurveSet(k), curve.constant);
+    if (IsConstant(curve)) constantLoads.emplace_back(CurveSet(k), curve.constant);
   }
   if (constantLoads.empty() && curveLineForces.empty()) return;
 

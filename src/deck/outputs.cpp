@@ -41,8 +41,7 @@ void DeckSmith::WriteGeneralOutputs() {
   WriteForceOutputSet();
 }
 
-// Unlike the other connectors it runs from marker I to marker J, and always between their own
-// nodes.
+// Unlike the other connectors it runs from marker I to marker J, always on their own nodes.
 void DeckSmith::WriteMeasuringConnector(std::string_view set, const MBS_Connector& request) {
   const std::string nameA = Concat(set, "-NODE_A");
   const std::string nameB = Concat(set, "-NODE_B");
@@ -50,7 +49,7 @@ void DeckSmith::WriteMeasuringConnector(std::string_view set, const MBS_Connecto
   const Orientation& b = Marker(request.markerJ).orientation;
   WriteOrientation(nameA, a.xAxis, a.yAxis);
   WriteOrientation(nameB, b.xAxis, b.yAxis);
-  deckFile.Line("*ELEMENT, TYPE=CONN3D2, ELSET=", Quoted(set));
+  BeginConnectorElements(set);
   deckFile.Data(NextElementNumber(), NameMarkerNode(request.markerI),
                 NameMarkerNode(request.markerJ));
   WriteConnectorSection(set);

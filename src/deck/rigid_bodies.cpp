@@ -1,13 +1,10 @@
 // The rigid bodies: each part with its mass and markers, and the ground that holds the origin.
 
+#include "base/tables.h"
 #include "deck/deck_smith.h"
 
 namespace pks2inp {
 namespace {
-
-std::string PartName(const Rigid_Body& part, std::string_view suffix) {
-  return Concat("PART/", part.id, suffix);
-}
 
 std::string EulerConnectorName(const Rigid_Body& part) { return Concat("PART_LPRF/", part.id); }
 
@@ -16,8 +13,9 @@ void WriteInitialVelocities(DeckFile& deck, const Rigid_Body& part) {
   if (velocities.given == decltype(velocities.given){}) return;
   deck.Line("*INITIAL CONDITIONS, TYPE=VELOCITY");
   for (int k = 0; k < Count(velocities.given); ++k) {
-    if (velocities.given[k])
-      deck.Data(Quoted(PartName(part, "_CG_ORIGIN")), k + 1, velocities.values[k]);
+    if (velocities.given[k]) {
+      deck.Data(Quoted(PartName(part.id, "_CG_ORIGIN")), k + 1, velocities.values[k]);
+    }
   }
 }
 
@@ -43,7 +41,7 @@ void DeckSmith::WriteRigidBodies() {
       WriteGroundPart(part);
     } else {
       WritePart(part);
-      masses.push_back(Quoted(PartName(part, "_MASS")));
+      masses.push_back(Quoted(PartName(part.id, "_MASS")));
       eulerConnectors.push_back(Quoted(EulerConnectorName(part)));
     }
   }
@@ -54,9 +52,9 @@ void DeckSmith::WriteRigidBodies() {
 }
 
 void DeckSmith::WritePart(const Rigid_Body& part) {
-  const std::string centre = PartName(part, "_CG_ORIGIN");
-  const std::string tiedNodes = PartName(part, "_LPRF_POS");
-  const std::string lprfAxes = PartName(part, "_LPRF_AXES");
+  const std::string centre = PartName(part.id, "_CG_ORIGIN");
+  const std::string tiedNodes = PartName(part.id, "_LPRF_POS");
+  const std::string lprfAxes = PartName(part.id, "_LPRF_AXES");
   const Orientation& cmAxes = Marker(part.cmMarkerIndex).orientation;
 
   deckFile.Line("**|");
@@ -64,7 +62,7 @@ void DeckSmith::WritePart(const Rigid_Body& part) {
   deckFile.Line("**|");
   deckFile.Line("*RIGID BODY, REF NODE=", Quoted(centre), ", TIE NSET=", Quoted(tiedNodes));
   WriteMarkerNodes(centre, {part.cmMarkerIndex});
-  WriteOrientation(PartName(part, "_CG_AXES"), cmAxes.xAxis, cmAxes.yAxis);
+  WriteOrientation(PartName(part.id, "_CG_AXES"), cmAxes.xAxis, cmAxes.yAxis);
   // The part's reference node, which starts in the global frame.
   deckFile.Line("*NODE, NSET=", Quoted(tiedNodes));
   deckFile.Data(part.id, Point3{});
@@ -73,7 +71,7 @@ void DeckSmith::WritePart(const Rigid_Body& part) {
   WriteInitialVelocities(deckFile, part);
 
   // This connector holds nothing; it measures the part's motion.
-  deckFile.Line("*ELEMENT, TYPE=CONN3D2, ELSET=", Quoted(EulerConnectorName(part)));
+  BeginConnectorElements(EulerConnectorName(part));
   deckFile.Data(part.id, kGlobalOriginNode, part.id);
   WriteConnectorSection(EulerConnectorName(part));
   deckFile.Line(" CARTESIAN, EULER");
@@ -84,18 +82,18 @@ void DeckSmith::WritePart(const Rigid_Body& part) {
 
 void DeckSmith::WritePartMass(const Rigid_Body& part) {
   const int centreNode = kFirstMarkerNode + part.cmMarkerIndex;
-  const std::string massSet = Quoted(PartName(part, "_MASS"));
+  const std::string massSet = Quoted(PartName(part.id, "_MASS"));
   deckFile.Line("*ELEMENT, TYPE=MASS, ELSET=", massSet);
   deckFile.Data(NextElementNumber(), centreNode);
   deckFile.Line("*MASS, ELSET=", massSet);
   deckFile.Line(part.mass, ',');
 
-  const std::string inertiaSet = Quoted(PartName(part, "_INERTIA"));
+  const std::string inertiaSet = Quoted(PartName(part.id, "_INERTIA"));
   const Inertia& i = part.inertia;
   deckFile.Line("*ELEMENT, TYPE=ROTARYI, ELSET=", inertiaSet);
   deckFile.Data(NextElementNumber(), centreNode);
   deckFile.Line("*ROTARY INERTIA, ELSET=", inertiaSet,
-                ", ORIENTATION=", Quoted(PartName(part, "_CG_AXES")));
+                ", ORIENTATION=", Quoted(PartName(part.id, "_CG_AXES")));
   // The solver takes the tensor's entries, which are the negated products; a zero shows as "-0.".
   deckFile.Data(i.Ixx, i.Iyy, i.Izz, -i.Ixy, -i.Ixz, -i.Iyz);
 }

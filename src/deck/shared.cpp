@@ -21,6 +21,10 @@ int DeckSmith::MarkerNodeNumber(int markerIndex, int bodyIndex, bool bodyIsFlexi
   return NameMarkerNode(markerIndex);
 }
 
+void DeckSmith::BeginConnectorElements(std::string_view set) {
+  deckFile.Line("*ELEMENT, TYPE=CONN3D2, ELSET=", Quoted(set));
+}
+
 int DeckSmith::WriteElementLine(const MBS_Connector& connector) {
   const int element = NextElementNumber();
   deckFile.Data(element, NodeJ(connector), NodeI(connector));
@@ -28,7 +32,7 @@ int DeckSmith::WriteElementLine(const MBS_Connector& connector) {
 }
 
 int DeckSmith::WriteConnectorElement(std::string_view set, const MBS_Connector& connector) {
-  deckFile.Line("*ELEMENT, TYPE=CONN3D2, ELSET=", Quoted(set));
+  BeginConnectorElements(set);
   return WriteElementLine(connector);
 }
 

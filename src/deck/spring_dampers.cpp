@@ -1,6 +1,7 @@
 // The spring-dampers, as connector elements from marker J to marker I. The two sections differ on
 // purpose in their comments, signs, separators and trailing commas.
 
+#include "base/tables.h"
 #include "deck/behaviour.h"
 #include "deck/deck_smith.h"
 #include "deck/linear_twins.h"
@@ -94,7 +95,7 @@ void WriteCurveCoil(DeckFile& deck, const MBS_SpringDamper& spring, const MBS_Sp
   WriteElasticity(deck, kAxialComponent, stiffness, linear.stiffness);
   if (!IsEffective(stiffness)) {
     WriteReferenceLength(deck, linear, linear.stiffness);
-  } else if (stiffness.kind == CurveKind::Constant) {
+  } else if (IsConstant(stiffness)) {
     WriteReferenceLength(deck, spring, stiffness.constant);
   } else if (stiffness.kind == CurveKind::Points) {
     deck.Line(kReference);

@@ -51,16 +51,16 @@ bool IsExponentMark(std::string_view text, std::size_t i) {
 
 ExpressionKind Classify(std::string_view text) {
   if (text.empty() || !(IsDigit(text[0]) || IsOneOf(text[0], "+-."))) {
-    return ExpressionKind::kGeneral;
+    return ExpressionKind::General;
   }
-  ExpressionKind kind = ExpressionKind::kNumber;
+  ExpressionKind kind = ExpressionKind::Number;
   for (std::size_t i = 1; i < text.size(); ++i) {
     if (IsExponentMark(text, i)) {
       ++i;
     } else if (IsOneOf(text[i], "+-*/^")) {
-      kind = ExpressionKind::kArithmetic;
+      kind = ExpressionKind::Arithmetic;
     } else if (!IsDigit(text[i]) && text[i] != '.') {
-      return ExpressionKind::kGeneral;
+      return ExpressionKind::General;
     }
   }
   return kind;
@@ -71,7 +71,7 @@ bool IsIdentifierStart(std::string_view text, std::size_t i) {
 }
 
 // The first run of characters that can be part of an expression.
-std::string_view Trim(std::string_view text) {
+std::string_view FirstRun(std::string_view text) {
   const auto isPart = [](char c) { return IsDigit(c) || IsLetter(c) || IsOneOf(c, "_.()+-*/^, "); };
   const std::string_view::const_iterator first = std::ranges::find_if(text, isPart);
   return {first, std::find_if_not(first, text.end(), isPart)};
@@ -82,7 +82,7 @@ class PreparedExpression {
  public:
   // The variables are borrowed, and read at every evaluation.
   PreparedExpression(std::string_view source, Variables variables) : kind(Classify(source)) {
-    if (kind == ExpressionKind::kNumber) {
+    if (kind == ExpressionKind::Number) {
       text = source;
       return;
     }
@@ -92,7 +92,7 @@ class PreparedExpression {
   }
 
   Evaluation Evaluate() {
-    std::optional<double> value = parser ? parser->Number(Trim(Substitute())) : ParseReal(text);
+    std::optional<double> value = parser ? parser->Number(FirstRun(Substitute())) : ParseReal(text);
     if (value && !std::isfinite(*value)) value.reset();
     return {value, kind, matches};
   }

@@ -11,9 +11,9 @@
 namespace pks2inp {
 
 enum class ExpressionKind {
-  kNumber = 0,      // 1.5E-3
-  kArithmetic = 1,  // 2*3, without blanks or parentheses
-  kGeneral = 2,     // anything else, the empty text included
+  Number = 0,      // 1.5E-3
+  Arithmetic = 1,  // 2*3, without blanks or parentheses
+  General = 2,     // anything else, the empty text included
 };
 
 struct ExpressionVariable {
@@ -23,10 +23,10 @@ struct ExpressionVariable {
 
 struct Evaluation {
   std::optional<double> value;  // none when the parser gives no result, or one that is not finite
-  ExpressionKind kind = ExpressionKind::kNumber;
+  ExpressionKind kind = ExpressionKind::Number;
   int matches = 0;  // how often the text names a variable
 
-  bool IsConstant() const { return kind != ExpressionKind::kGeneral; }
+  bool IsConstant() const { return kind != ExpressionKind::General; }
 };
 
 Evaluation EvaluateExpression(std::string_view text, std::span<const ExpressionVariable> variables);

@@ -121,14 +121,14 @@ double EvaluateSolverFunction(double (*compute)(Parameters...), std::span<const 
   constexpr bool kIsSeries = (std::is_same_v<Parameters, Coefficients> || ...);
   constexpr std::size_t kNamed = sizeof...(Parameters) - (kIsSeries ? 1 : 0);
   if (kIsSeries ? arguments.size() < kNamed : arguments.size() != kNamed) return 0.0;
-  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+  const auto call = [&]<std::size_t... I>(std::index_sequence<I...>) {
     if constexpr (kIsSeries) {
       return compute(arguments[I]..., arguments.subspan(kNamed));
     } else {
       return compute(arguments[I]...);
     }
-  }
-  (std::make_index_sequence<kNamed>());
+  };
+  return call(std::make_index_sequence<kNamed>());
 }
 
 template <auto compute>

@@ -27,11 +27,6 @@ ObjectHandle OwnerOf(pksIObject& object) {
   return ParentOf(pair ? *pair : object);
 }
 
-bool IsJoint(pksIObject& object) {
-  const std::string type = object.GetType();
-  return type == "Joint" || type == "JointPair";
-}
-
 // No answer when the joint does not say.
 std::optional<bool> IsBushing(pksIObject& joint) {
   if (!HasChild(joint, "isbush")) return std::nullopt;

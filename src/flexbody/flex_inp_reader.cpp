@@ -17,16 +17,6 @@ constexpr std::uint32_t kMaxRangeSize = 10'000'000;
 
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view TrimLeft(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  return text;
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return TrimLeft(text);
-}
-
 bool IsNodeId(std::string_view field) {
   return !field.empty() && std::ranges::none_of(field, IsLetter);
 }
@@ -53,7 +43,7 @@ std::optional<NodeRecord> ReadPlainNode(std::string_view line) {
 // The next line that is neither empty nor a comment, without its indentation.
 std::optional<std::string_view> ReadNextDataLine(LineReader& lines) {
   while (const std::optional<std::string_view> whole = lines.Next()) {
-    const std::string_view line = TrimLeft(*whole);
+    const std::string_view line = TrimLeft(*whole, IsBlank);
     if (!line.empty() && !line.starts_with("**")) return line;
   }
   return std::nullopt;
@@ -92,8 +82,8 @@ void FlexInpReader::SplitKeywordLine(std::string_view line) {
   for (std::size_t start = 0; start <= line.size();) {
     const std::string_view field = line.substr(start, line.find(',', start) - start);
     const std::size_t equals = field.find('=');
-    fields.push_back({Trim(field.substr(0, equals)),
-                      equals == field.npos ? std::string_view() : Trim(field.substr(equals + 1))});
+    const std::string_view value = equals == field.npos ? "" : field.substr(equals + 1);
+    fields.push_back({Trim(field.substr(0, equals), IsBlank), Trim(value, IsBlank)});
     start += field.size() + 1;
   }
 }

@@ -30,7 +30,7 @@ void SetMember(pksIObject& object, std::string_view path, std::string_view expre
   }
 }
 
-// Returns the ids, ascending.
+// Answers the ids, ascending.
 std::vector<std::uint32_t> AddNodes(pksIFlexbody& flexbody, std::deque<NodeRecord> nodes) {
   std::ranges::stable_sort(nodes, {}, &NodeRecord::id);
   std::vector<std::uint32_t> ids;

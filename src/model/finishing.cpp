@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "base/geometry.h"
+#include "base/tables.h"
 #include "model/mbs_model.h"
 #include "model/units.h"
 
@@ -12,8 +14,6 @@ namespace pks2inp {
 namespace {
 
 using M = MBS_Model;
-
-constexpr int kBodyDof = 6;
 
 constexpr std::pair<JointTableOfModel, int> kJointConstraints[] = {
     {&M::sphericalJointTable, 3},        {&M::fixedJointTable, 6},
@@ -57,8 +57,9 @@ const Hinge* FindSpringDamperJoint(const MBS_Model& model, const HingeIndex& hin
   const auto candidates = hinges.find({spring.bodyI, spring.bodyJ});
   if (candidates == hinges.end()) return nullptr;
   for (const Hinge& hinge : candidates->second) {
-    if (hinge.joint->markerI == spring.markerI && hinge.joint->markerJ == spring.markerJ)
+    if (hinge.joint->markerI == spring.markerI && hinge.joint->markerJ == spring.markerJ) {
       return &hinge;
+    }
   }
   const std::vector<MBS_Marker>& markers = model.markerTable;
   for (const Hinge& hinge : candidates->second) {

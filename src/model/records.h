@@ -99,6 +99,8 @@ struct CurveData {
   std::string interpolation;
 };
 
+inline bool IsConstant(const CurveData& curve) { return curve.kind == CurveKind::Constant; }
+
 // A linear one uses the numbers, a general one the curves. Angles are in radians.
 struct MBS_SpringDamper : MBS_Connector {
   double freeLength = 0.0;

@@ -1,11 +1,16 @@
 #include "model/units.h"
 
-#include <utility>
+#include "base/tables.h"
 
 namespace pks2inp {
 namespace {
 
-constexpr std::pair<std::string_view, double> kUnits[] = {
+struct Unit {
+  std::string_view name;
+  double factor;
+};
+
+constexpr Unit kUnits[] = {
     {"GRAM", 0.001},
     {"KILOGRAM", 1},
     {"MEGAGRAM", 1000},
@@ -40,10 +45,8 @@ constexpr std::pair<std::string_view, double> kUnits[] = {
 }  // namespace
 
 double UnitFactor(std::string_view name) {
-  for (const auto& [unit, factor] : kUnits) {
-    if (unit == name) return factor;
-  }
-  return -1.0;
+  const Unit* unit = FindRow(kUnits, &Unit::name, name);
+  return unit ? unit->factor : -1.0;
 }
 
 }  // namespace pks2inp

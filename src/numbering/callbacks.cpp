@@ -1,5 +1,6 @@
 #include "numbering/callbacks.h"
 
+#include "access/connector_index.h"
 #include "access/members.h"
 #include "access/objects.h"
 #include "numbering/entity_values.h"

@@ -7,6 +7,7 @@
 
 #include "access/members.h"
 #include "access/objects.h"
+#include "base/tables.h"
 #include "text/numbers.h"
 
 namespace pks2inp {
@@ -102,13 +103,10 @@ struct SchemeLetter {
   std::uint32_t (*value)(pksIObject& entity);
 };
 
-constexpr std::array<SchemeLetter, 7> kSchemeLetters = {{{'L', PairSideValue},
-                                                         {'S', SystemNumValue},
-                                                         {'E', OwnNumValue},
-                                                         {'B', OwningBodyNum},
-                                                         {'b', OwningBodyId},
-                                                         {'P', PointNumber},
-                                                         {'m', IMarkerId}}};
+constexpr SchemeLetter kSchemeLetters[] = {
+    {'L', PairSideValue}, {'S', SystemNumValue}, {'E', OwnNumValue}, {'B', OwningBodyNum},
+    {'b', OwningBodyId},  {'P', PointNumber},    {'m', IMarkerId},
+};
 
 }  // namespace
 
@@ -123,8 +121,8 @@ std::uint32_t ReadUnsigned(pksIObject& object, std::string_view path) {
 }
 
 std::uint32_t SchemeFieldValue(char letter, pksIObject& entity) {
-  const auto found = std::ranges::find(kSchemeLetters, letter, &SchemeLetter::letter);
-  return found == kSchemeLetters.end() ? 0 : found->value(entity);
+  const SchemeLetter* row = FindRow(kSchemeLetters, &SchemeLetter::letter, letter);
+  return row ? row->value(entity) : 0;
 }
 
 }  // namespace pks2inp

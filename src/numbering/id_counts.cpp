@@ -1,9 +1,9 @@
 #include "numbering/id_counts.h"
 
 #include <string>
-#include <utility>
 
 #include "access/children.h"
+#include "access/connector_index.h"
 #include "access/members.h"
 #include "access/objects.h"
 
@@ -22,12 +22,6 @@ std::uint32_t TubeSegmentCount(pksIObject& tube) {
   return points < 2 ? 1 : static_cast<std::uint32_t>(points - 1);
 }
 
-HandleList ForceEntities(pksIObject& model) {
-  HandleList entities;
-  CollectChildren(model, "Joint|Bush|Beam|Force|SpringDamper", entities);
-  return entities;
-}
-
 }  // namespace
 
 std::uint32_t GraphicIdCount(pksIObject& entity, bool countCylinderCaps) {
@@ -40,32 +34,10 @@ std::uint32_t GraphicIdCount(pksIObject& entity, bool countCylinderCaps) {
   return kind == "Tube" ? TubeSegmentCount(entity) : 1;
 }
 
-bool IsBodyForceOutput(pksIObject& entity) {
-  const Members m(entity);
-  return m.Text("type") == "FORCE" && m.Text("subtype") == "ENTITY" && m.Text("ent_type") == "BODY";
-}
-
 std::uint32_t CountBodyForceEntities(pksIObject& output, pksIObject& body) {
   const Handle<pksIModel> model = ModelOf(output);
   if (!model) return 0;
-  return static_cast<std::uint32_t>(CollectEntitiesOnBody(body, ForceEntities(*model)).size());
-}
-
-BodyForceCounts::BodyForceCounts(pksIObject& model) {
-  const auto countOn = [this](ObjectHandle body) {
-    if (body && ++counts.Add(*body, 0) == 1) bodies.push_back(std::move(body));
-  };
-  for (const ObjectHandle& entity : ForceEntities(model)) {
-    ObjectHandle first = ChildOf(*entity, "b1");
-    ObjectHandle second = ChildOf(*entity, "b2");
-    if (!first || !second || !first->IsEqual(second.Get())) countOn(std::move(second));
-    countOn(std::move(first));
-  }
-}
-
-std::uint32_t BodyForceCounts::On(pksIObject& body) {
-  const std::uint32_t* count = counts.Find(body);
-  return count ? *count : 0;
+  return static_cast<std::uint32_t>(CollectEntitiesOnBody(body, CollectConnectors(*model)).size());
 }
 
 }  // namespace pks2inp

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "access/objects.h"
+#include "base/tables.h"
 #include "numbering/entity_values.h"
+#include "numbering/id_counts.h"
 
 namespace pks2inp {
 namespace {
@@ -61,8 +63,8 @@ std::uint32_t IdNumGenerator::ValidateId(pksIDataMember& member, std::uint32_t v
 std::uint32_t IdNumGenerator::BodyForceCount(pksIObject& output, pksIObject& body) {
   const Handle<pksIModel> model = ModelOf(output);
   if (!model || !model->IsEqual(rootNode.object.Get())) return CountBodyForceEntities(output, body);
-  if (!bodyForceCounts) bodyForceCounts.emplace(*model);
-  return bodyForceCounts->On(body);
+  if (!connectors) connectors.emplace(CollectConnectors(*model));
+  return Count(connectors->SelectConnectorsOnBody(body));
 }
 
 _EntityNum* IdNumGenerator::FindNumEntity(std::string_view typeName) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "access/connector_index.h"
 #include "access/hierarchy.h"
-#include "numbering/id_counts.h"
 #include "numbering/records.h"
 
 namespace pks2inp {
@@ -41,7 +41,7 @@ class IdNumGenerator {
  private:
   std::uint64_t nextPoolId = 70000000;  // shared by all types but "Graphic"
   std::uint32_t nextGraphicPoolId = 90000;
-  std::optional<BodyForceCounts> bodyForceCounts;
+  std::optional<ConnectorIndex> connectors;  // built when it is first needed
 };
 
 // The generator of the run that is under way; null outside a run.

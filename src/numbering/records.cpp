@@ -1,7 +1,7 @@
 #include "numbering/records.h"
 
+#include "access/connector_index.h"
 #include "access/objects.h"
-#include "numbering/id_counts.h"
 
 namespace pks2inp {
 namespace {

@@ -1,6 +1,5 @@
 #include "numbering/run.h"
 
-#include <array>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -14,40 +13,16 @@
 namespace pks2inp {
 namespace {
 
+// clang-format off
 // These have numbers and IDs, and a scheme that is named after the type.
-constexpr std::array kRegularTypes = {"Point",
-                                      "Vector",
-                                      "Marker",
-                                      "Body",
-                                      "Flexbody",
-                                      "Bush",
-                                      "Coupler",
-                                      "SpringDamper",
-                                      "Joint",
-                                      "AdvJoint",
-                                      "Force",
-                                      "ControlSISO",
-                                      "SolverDiff",
-                                      "StateEquation",
-                                      "SolverVariable",
-                                      "SolverArray",
-                                      "SolverString",
-                                      "Motion",
-                                      "Beam",
-                                      "Output",
-                                      "Curve",
-                                      "Template",
-                                      "Procedure",
-                                      "Contact",
-                                      "Matrix",
-                                      "MultiPointForce",
-                                      "UserConstraint",
-                                      "Sensor",
-                                      "Gear",
-                                      "Surface",
-                                      "DeformableSurface",
-                                      "DeformableCurve",
-                                      "Field"};
+constexpr const char* kRegularTypes[] = {
+    "Point", "Vector", "Marker", "Body", "Flexbody", "Bush", "Coupler", "SpringDamper", "Joint",
+    "AdvJoint", "Force", "ControlSISO", "SolverDiff", "StateEquation", "SolverVariable",
+    "SolverArray", "SolverString", "Motion", "Beam", "Output", "Curve", "Template", "Procedure",
+    "Contact", "Matrix", "MultiPointForce", "UserConstraint", "Sensor", "Gear", "Surface",
+    "DeformableSurface", "DeformableCurve", "Field",
+};
+// clang-format on
 
 // The one writer that gives the caps of a cylinder no IDs of their own.
 constexpr std::string_view kWriterWithoutCaps = "brask_writer";

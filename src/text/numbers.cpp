@@ -13,7 +13,7 @@ namespace {
 
 // Takes leading white space and a sign off the text; true when the sign was a minus.
 bool TakeSign(std::string_view& text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  text = TrimLeft(text);
   const bool negative = text.starts_with('-');
   if (negative || text.starts_with('+')) text.remove_prefix(1);
   return negative;

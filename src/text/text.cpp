@@ -9,10 +9,6 @@ std::string ToUpper(std::string text) {
   return text;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && StartsWithIgnoringCase(a, b);
-}
-
 std::string ReplaceAll(std::string text, char from, char to) {
   std::ranges::replace(text, from, to);
   return text;

@@ -24,8 +24,21 @@ constexpr bool StartsWithIgnoringCase(std::string_view text, std::string_view pr
                             [](char a, char b) { return ToUpper(a) == ToUpper(b); });
 }
 
+constexpr bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && StartsWithIgnoringCase(a, b);
+}
+
+constexpr std::string_view TrimLeft(std::string_view text, bool (*isBlank)(char) = IsSpace) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+constexpr std::string_view Trim(std::string_view text, bool (*isBlank)(char) = IsSpace) {
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return TrimLeft(text, isBlank);
+}
+
 std::string ToUpper(std::string text);
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 std::string ReplaceAll(std::string text, char from, char to);
 // A dot in the name of a folder begins no extension.
 std::string WithoutExtension(std::string path);

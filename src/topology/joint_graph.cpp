@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/tables.h"
+
 namespace pks2inp {
 namespace {
 

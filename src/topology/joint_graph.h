@@ -8,6 +8,7 @@
 
 #include "api/arguments.h"
 #include "base/first_index.h"
+#include "base/geometry.h"
 #include "topology/joint_types.h"
 
 namespace pks2inp {

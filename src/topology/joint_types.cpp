@@ -1,7 +1,9 @@
 #include "topology/joint_types.h"
 
-#include <algorithm>
 #include <string_view>
+
+#include "base/geometry.h"
+#include "base/tables.h"
 
 namespace pks2inp {
 namespace {
@@ -31,8 +33,8 @@ constexpr JointTypeRow kJointTypes[] = {
 };
 
 JointTypeRow RowOf(JointType type) {
-  const auto* row = std::ranges::find(kJointTypes, type, &JointTypeRow::type);
-  return row == std::end(kJointTypes) ? JointTypeRow{} : *row;
+  const JointTypeRow* row = FindRow(kJointTypes, &JointTypeRow::type, type);
+  return row ? *row : JointTypeRow{};
 }
 
 }  // namespace

@@ -24,8 +24,6 @@ enum class JointType {
   TwoJointCoupler = 18,
 };
 
-inline constexpr int kBodyDof = 6;
-
 int JointTypeConstraints(JointType type);
 // The degrees of freedom that the joint leaves.
 float JointTypeEdgeWeight(JointType type);

@@ -5,6 +5,8 @@
 #include <tuple>
 #include <utility>
 
+#include "base/tables.h"
+
 namespace pks2inp {
 namespace {
 

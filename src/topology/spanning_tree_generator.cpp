@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/tables.h"
 #include "topology/loop_analysis.h"
 #include "topology/tree_report.h"
 

@@ -1,5 +1,6 @@
 #include "topology/tree_report.h"
 
+#include "base/tables.h"
 #include "text/numbers.h"
 #include "text/text.h"
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "access/objects.h"
+#include "base/tables.h"
 #include "senders/core/bushings.h"
 #include "senders/core/conventions.h"
 #include "senders/core/forces.h"
@@ -18,9 +19,8 @@ using T = ModelTraversal;
 // Appends the object to the list whose key this is, if there is one.
 void ListByKey(ModelTraversal& traversal, pksIObject& object, std::string_view key,
                std::initializer_list<std::pair<std::string_view, ListOfTraversal>> lists) {
-  for (const auto& [listKey, list] : lists) {
-    if (listKey == key) AppendHandleCopy(traversal.*list, object);
-  }
+  const ListOfTraversal list = CodeOf<ListOfTraversal>(key, nullptr, lists);
+  if (list) AppendHandleCopy(traversal.*list, object);
 }
 
 // An element with linear and other properties is general. For a solver other than the native one
@@ -35,9 +35,7 @@ void ListByLinearity(ModelTraversal& traversal, pksIObject& element, bool anyLin
 bool StandsForItself(pksIObject& bushing) {
   ObjectHandle owner = ParentOf(bushing);
   if (owner && owner->IsPair()) owner = ParentOf(*owner);
-  if (!owner) return false;
-  const std::string type = owner->GetType();
-  return (type != "Joint" && type != "JointPair") || Members(*owner).Text("isbush") != "false";
+  return owner && (!IsJoint(*owner) || Members(*owner).Text("isbush") != "false");
 }
 
 void ClassifyUserBush(ModelTraversal& traversal, const Members& m) {
@@ -127,10 +125,11 @@ void ClassifySpringDamper(ModelTraversal& traversal, int /*index*/, int /*count*
   const SpringFamily* family = FindSpringFamily(m.Text("type"));
   if (!family) return;
   if (m.Flag("user")) return AppendHandleCopy(traversal.*family->user, spring);
-  const bool stiffLin = IsLinearProperty(m, family->law.stiffness);
-  const bool dampLin = IsLinearProperty(m, family->law.damping);
-  ListByLinearity(traversal, spring, stiffLin || dampLin, stiffLin && dampLin,
-                  traversal.*family->linear, traversal.*family->general);
+  const bool linearStiffness = IsLinearProperty(m, family->law.stiffness);
+  const bool linearDamping = IsLinearProperty(m, family->law.damping);
+  ListByLinearity(traversal, spring, linearStiffness || linearDamping,
+                  linearStiffness && linearDamping, traversal.*family->linear,
+                  traversal.*family->general);
 }
 
 void ClassifyBeam(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& beam) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/tables.h"
 #include "collection/model_traversal.h"
 
 namespace pks2inp {

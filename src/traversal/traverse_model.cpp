@@ -1,6 +1,7 @@
 #include "traversal/traverse_model.h"
 
 #include "access/children.h"
+#include "access/connector_index.h"
 #include "senders/core/advanced_joints.h"
 #include "senders/core/beams.h"
 #include "senders/core/bodies.h"
@@ -141,8 +142,9 @@ void SendJoints(ModelTraversal& t) {
 }
 
 void SendMotions(ModelTraversal& t) {
-  for (const auto& [handles, records] : MotionLists())
+  for (const auto& [handles, records] : MotionLists()) {
     ForEachObject(t, t.*handles, EmitMotion, t.*records);
+  }
 }
 
 void SendCouplers(ModelTraversal& t) {
@@ -184,8 +186,9 @@ void SendBushings(ModelTraversal& t) {
 
 void SendForces(ModelTraversal& t) {
   ForEachObjectOfType(t, "Force", ClassifyForce);
-  for (const auto& [handles, kind] : ForceListsInOrder())
+  for (const auto& [handles, kind] : ForceListsInOrder()) {
     ForEachObject(t, t.*handles, EmitForce, kind);
+  }
 }
 
 void SendFieldsAndContacts(ModelTraversal& t) {
@@ -215,8 +218,7 @@ void WriteResultsMetaFile(ModelTraversal& t, const std::string& deckPath) {
   if (!t.modelWriter.QueryMetaFile()) return;
   HandleList outputs;  // the host's own list, which holds the inactive ones too
   CollectChildren(t.hostModel, "Output", outputs);
-  std::erase_if(outputs,
-                [](const ObjectHandle& output) { return !IsBodyForceOutput(Members(*output)); });
+  std::erase_if(outputs, [](const ObjectHandle& output) { return !IsBodyForceOutput(*output); });
   if (!outputs.empty()) WriteMetaFile(t, WithoutExtension(deckPath), outputs);
 }
 

@@ -1,7 +1,8 @@
 #include "traversal/tree_analysis.h"
 
-#include <string>
 #include <vector>
+
+#include "base/tables.h"
 
 namespace pks2inp {
 namespace {

@@ -1,5 +1,6 @@
 // Markers and rigid bodies.
 
+#include "base/tables.h"
 #include "writer/mbs_writer.h"
 
 namespace pks2inp {
@@ -46,9 +47,8 @@ void MBS_Writer::SendOffRigidBody(ListPrefix list, const EntityTriple& entity, b
   body.title = Title(entity.label);
   body.cmMarkerIndex = ClaimMarker(dataModel, markers.cmMarkerId, MarkerUsage::CentreOfMass);
   if (body.cmMarkerIndex == 0 && !dataModel.rigidBodyTable.empty()) {  // the ground needs none
-    log.Line("WARNING: [", entity.label, "] (", entity.varname, ", id ", entity.id,
-             ") has no centre of mass: marker ", markers.cmMarkerId,
-             " is not found and the ground takes its place!");
+    WarnOfEntity(entity, Concat("has no centre of mass: marker ", markers.cmMarkerId,
+                                " is not found and the ground takes its place"));
   }
   body.inertiaMarkerIndex = markers.imMarkerId == kUnset
                                 ? kUnset

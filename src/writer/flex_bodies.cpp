@@ -1,5 +1,6 @@
 // Flexible bodies. SendOffFlexBody adds the record, and the other operations fill it.
 
+#include "base/tables.h"
 #include "writer/mbs_writer.h"
 
 namespace pks2inp {

@@ -1,6 +1,7 @@
 // Forces and torques. The deck has loads on one node and line forces only, so whatever else acts
 // between two bodies becomes a pair of opposite loads.
 
+#include "base/tables.h"
 #include "writer/mbs_writer.h"
 
 namespace pks2inp {

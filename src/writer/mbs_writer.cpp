@@ -72,8 +72,9 @@ void LogModelSummary(const Log& log, const MBS_Model& m) {
 // Empty when the deck has a node for the marker that moves with its body.
 std::string AttachmentProblem(const MBS_Model& model, int markerId) {
   const int index = model.markerById.Find(markerId).value_or(0);
-  if (index == 0)
+  if (index == 0) {
     return Concat("marker ", markerId, " is not found and the ground takes its place");
+  }
   const int bodyId = model.markerTable[index].bodyId;
   if (model.rigidBodyById.Find(bodyId) || model.flexBodyById.Find(bodyId)) return {};
   return Concat("marker ", markerId, " is on a body that the deck does not hold");
@@ -145,6 +146,11 @@ void MBS_Writer::EndSendOffModelData() {
   log.Line();
 }
 
+void MBS_Writer::WarnOfEntity(const EntityTriple& entity, std::string_view problem) const {
+  log.Line("WARNING: [", entity.label, "] (", entity.varname, ", id ", entity.id, ") ", problem,
+           '!');
+}
+
 void MBS_Writer::WarnIfUnattached(const EntityTriple& entity,
                                   std::initializer_list<int> markerIds) {
   std::string problems;
@@ -153,8 +159,7 @@ void MBS_Writer::WarnIfUnattached(const EntityTriple& entity,
     if (!problem.empty()) problems += Concat(problems.empty() ? "" : "; ", problem);
   }
   if (problems.empty() || !unattachedEntities.insert(entity.varname).second) return;
-  log.Line("WARNING: [", entity.label, "] (", entity.varname, ", id ", entity.id,
-           ") is not attached as in the model: ", problems, "!");
+  WarnOfEntity(entity, "is not attached as in the model: " + problems);
 }
 
 }  // namespace pks2inp

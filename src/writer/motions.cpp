@@ -1,5 +1,6 @@
 // Joint motions.
 
+#include "base/tables.h"
 #include "writer/mbs_writer.h"
 
 namespace pks2inp {

@@ -4,6 +4,7 @@
 #include <span>
 #include <variant>
 
+#include "base/tables.h"
 #include "writer/mbs_writer.h"
 
 namespace pks2inp {
@@ -51,8 +52,9 @@ void Apply(std::span<const Setting<Value>> settings, std::string_view dataset,
            const DataSetMember& member, MBS_Model& model) {
   const Value* value = std::get_if<Value>(&member.value);
   for (const Setting<Value>& setting : settings) {
-    if (value && setting.dataset == dataset && setting.member == member.name)
+    if (value && setting.dataset == dataset && setting.member == member.name) {
       model.*setting.field = *value;
+    }
   }
 }
 
@@ -105,8 +107,8 @@ void MBS_Writer::SendOffDataSet(ListPrefix /*list*/, const EntityTriple& entity,
 
 void MBS_Writer::SendOffTemplate(ListPrefix list, std::string_view type, std::string_view text) {
   LogCount(list, "templates");
-  if (type != "SOLVER_INPUT")
-    return;  // a last template of another type also skips the closing lines
+  // A last template of another type also skips the closing lines.
+  if (type != "SOLVER_INPUT") return;
   if (std::optional<Template> placed = PlaceTemplate(text)) {
     dataModel.templateTable.push_back(std::move(*placed));
   } else {
@@ -117,8 +119,9 @@ void MBS_Writer::SendOffTemplate(ListPrefix list, std::string_view type, std::st
   }
   if (!list.IsLast()) return;
   if (std::exchange(illegalTemplateSeen, false)) LogTemplateHelp(log);
-  if (Count(dataModel.templateTable) < list.count)
+  if (Count(dataModel.templateTable) < list.count) {
     log.Line("         Skipping illegal templates ...");
+  }
 }
 
 void MBS_Writer::SendOffInitialPositionFile(std::string_view fileName) {

@@ -1,6 +1,7 @@
 // Spring-dampers and bushings. One with linear and other properties arrives in both forms, and the
 // deck joins its two records again.
 
+#include "base/tables.h"
 #include "writer/mbs_writer.h"
 
 namespace pks2inp {

@@ -1,5 +1,4 @@
 #include <iostream>
-#include <utility>
 #include <vector>
 
 #include "standin/cli/commands.h"
@@ -41,13 +40,8 @@ bool UpdateAndValidate(const Plugin& plugin, Model& model, Node& body) {
 // The plug-in refuses some bodies without a word; the user is then told at least which one it was.
 bool Prepare(const Plugin& plugin, Model& model, Node& body) {
   bool posted = false;
-  auto print = std::move(TheHost().log);
-  TheHost().log = [&](std::string_view line) {
-    posted = true;
-    print(line);
-  };
+  const LogWatch watch([&](std::string_view /*line*/) { posted = true; });
   const bool prepared = UpdateAndValidate(plugin, model, body);
-  TheHost().log = std::move(print);
   if (!prepared && !posted) {
     std::cerr << "pks-host: " << body.FullLocalVarname()
               << ": refused by the plug-in; check flex.ABAQUS.input_type and SolverMode.value\n";

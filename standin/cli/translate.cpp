@@ -1,6 +1,4 @@
 #include <charconv>
-#include <stdexcept>
-#include <utility>
 
 #include "standin/cli/commands.h"
 #include "standin/host.h"
@@ -38,13 +36,9 @@ bool Translate(const Plugin& plugin, Model& model, const std::optional<std::stri
   if (!PrepareFlexBodies(plugin, model)) return false;
 
   bool completed = false;
-  auto print = std::move(TheHost().log);
-  TheHost().log = [&](std::string_view line) {
-    completed = completed || line == "TRANSLATION COMPLETED";
-    print(line);
-  };
+  const LogWatch watch(
+      [&](std::string_view line) { completed |= line == "TRANSLATION COMPLETED"; });
   FIND_EXPORT(plugin, WriteModel)(OpenModel(model).Get());
-  TheHost().log = std::move(print);
   return completed;
 }
 

@@ -27,17 +27,17 @@ void ExpectValues(std::initializer_list<std::pair<const char*, double>> cases) {
 
 TEST(Evaluator, TellsNumbersFromArithmeticFromTheRest) {
   const std::tuple<const char*, ExpressionKind, double> cases[] = {
-      {"12.5", kNumber, 12.5},     {"-3", kNumber, -3},    {"1.5E-3", kNumber, 0.0015},
-      {"+", kNumber, 0},           {"1e5", kGeneral, 1e5}, {"1e+5-2", kArithmetic, 99998},
-      {"2**3", kArithmetic, 8},    {"(1+2)", kGeneral, 3}, {" 4", kGeneral, 4},
-      {"5;abc", kGeneral, 5},      {"=5", kGeneral, 5},    {"time*2", kGeneral, 1},
-      {"1\n+2\n\n+4", kGeneral, 3}};
+      {"12.5", Number, 12.5},     {"-3", Number, -3},    {"1.5E-3", Number, 0.0015},
+      {"+", Number, 0},           {"1e5", General, 1e5}, {"1e+5-2", Arithmetic, 99998},
+      {"2**3", Arithmetic, 8},    {"(1+2)", General, 3}, {" 4", General, 4},
+      {"5;abc", General, 5},      {"=5", General, 5},    {"time*2", General, 1},
+      {"1\n+2\n\n+4", General, 3}};
   for (const auto& [text, kind, value] : cases) {
     const Evaluation result = AtTime(text, 0.5);
     EXPECT_EQ(result.kind, kind) << text;
     EXPECT_EQ(result.value, value) << text;
   }
-  EXPECT_EQ(AtTime("", 0).kind, kGeneral);
+  EXPECT_EQ(AtTime("", 0).kind, General);
 }
 
 TEST(Evaluator, HasNoValueForWhatCannotBeEvaluated) {

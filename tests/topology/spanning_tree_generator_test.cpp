@@ -5,6 +5,7 @@
 #include <random>
 #include <tuple>
 
+#include "base/tables.h"
 #include "tests/support/host_test.h"
 
 namespace pks2inp {

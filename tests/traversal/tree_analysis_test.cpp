@@ -1,4 +1,5 @@
 #include "base/first_index.h"
+#include "base/tables.h"
 #include "tests/support/translation_test.h"
 #include "text/text.h"
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/tables.h"
 #include "senders/core/conventions.h"
 #include "senders/core/force_laws.h"
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -27,6 +26,11 @@ Code CodeOf(std::string_view text, Code otherwise,
 // id + offset. Past the largest int it wraps round, so that different offsets give different ids.
 constexpr int OffsetId(int id, int offset) {
   return static_cast<int>(static_cast<unsigned>(id) + static_cast<unsigned>(offset));
+}
+
+// From the host's name for the direction in which a cylindrical joint is driven or coupled.
+constexpr DofKind DofKindOf(std::string_view direction) {
+  return direction.empty() ? DofKind::None : static_cast<DofKind>(direction.front());
 }
 
 // "id", with the full local varname and label.

@@ -23,8 +23,7 @@ DofKind ReadCoupledDof(const Members& coupler, const Members& joint, int number)
   if (type == "RevJoint") return DofKind::Rotational;
   if (type == "TransJoint") return DofKind::Translational;
   if (type != "CylJoint") return DofKind::None;
-  const std::string direction = coupler.Shared().Text(Concat("dir", number));
-  return direction.empty() ? DofKind::None : static_cast<DofKind>(direction.front());
+  return DofKindOf(coupler.Shared().Text(Concat("dir", number)));
 }
 
 CouplerRecord ReadCouplerRecord(const Members& m, int jointCount, bool user) {

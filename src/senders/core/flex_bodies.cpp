@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/tables.h"
 #include "senders/core/bodies.h"
 #include "senders/core/conventions.h"
 #include "text/numbers.h"
@@ -88,8 +89,9 @@ void SendFeaBody(Model_API& writer, const FlexBody& body) {
 std::vector<double> ValuesOfModes(Ids modes, std::string_view list) {
   const std::vector<double> all = ParseRealList(list);
   std::vector<double> values;
-  for (const int mode : modes)
+  for (const int mode : modes) {
     values.push_back(mode >= 1 && mode <= Count(all) ? all[mode - 1] : 0);
+  }
   return values;
 }
 

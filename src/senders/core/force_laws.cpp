@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/tables.h"
 #include "senders/core/conventions.h"
 #include "text/text.h"
 
@@ -25,10 +26,9 @@ constexpr Spline kSplines[] = {
 std::optional<std::string> CurveCall(const Members& property, std::string_view Spline::*opening) {
   const Members curve = property.Child("crv");
   if (!curve) return std::nullopt;
-  const auto* spline =
-      std::ranges::find(kSplines, property.Text("int_type"), &Spline::interpolation);
-  return Concat(spline == std::end(kSplines) ? "" : spline->*opening, property.Text("indep_var"),
-                ", 0, ", curve.Text("id"), " )");
+  const Spline* spline = FindRow(kSplines, &Spline::interpolation, property.Text("int_type"));
+  return Concat(spline ? spline->*opening : "", property.Text("indep_var"), ", 0, ",
+                curve.Text("id"), " )");
 }
 
 // A measure between the two markers, such as "DX(11, 12, 12)".

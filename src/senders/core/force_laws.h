@@ -1,7 +1,6 @@
 // The force law of a spring-damper, or of one direction of a bushing, in the forms it is sent in.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "access/members.h"

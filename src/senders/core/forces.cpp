@@ -17,8 +17,8 @@ constexpr ForceList kForceLists[] = {
     {&T::constActionOnlyTorques, ForceKind::Torque},
     {&T::constActionOnlyForceTorques, ForceKind::ForceTorque},
     {&T::generalActionOnlyForces, ForceKind::Force},
-    {&T::generalActionOnlyForceTorques,
-     ForceKind::ForceTorque},  // before the torques, in this group only
+    // Before the torques, in this group only.
+    {&T::generalActionOnlyForceTorques, ForceKind::ForceTorque},
     {&T::generalActionOnlyTorques, ForceKind::Torque},
     {&T::userActionOnlyForces, ForceKind::Force},
     {&T::userActionOnlyTorques, ForceKind::Torque},
@@ -167,21 +167,25 @@ struct ScalarFamily {
   decltype(&Api::SendOffGeneralScalarForceNative) nativeGeneral;
 };
 
-constexpr ScalarFamily kScalarForce{"f",
-                                    &Api::SendOffUserSubScalarForce,
-                                    &Api::SendOffConstantScalarForce,
-                                    &Api::SendOffGeneralScalarForce,
-                                    &Api::SendOffUserSubScalarForceNative,
-                                    &Api::SendOffConstantScalarForceNative,
-                                    &Api::SendOffGeneralScalarForceNative};
+constexpr ScalarFamily kScalarForce{
+    "f",
+    &Api::SendOffUserSubScalarForce,
+    &Api::SendOffConstantScalarForce,
+    &Api::SendOffGeneralScalarForce,
+    &Api::SendOffUserSubScalarForceNative,
+    &Api::SendOffConstantScalarForceNative,
+    &Api::SendOffGeneralScalarForceNative,
+};
 
-constexpr ScalarFamily kScalarTorque{"t",
-                                     &Api::SendOffUserSubScalarTorque,
-                                     &Api::SendOffConstantScalarTorque,
-                                     &Api::SendOffGeneralScalarTorque,
-                                     &Api::SendOffUserSubScalarTorqueNative,
-                                     &Api::SendOffConstantScalarTorqueNative,
-                                     &Api::SendOffGeneralScalarTorqueNative};
+constexpr ScalarFamily kScalarTorque{
+    "t",
+    &Api::SendOffUserSubScalarTorque,
+    &Api::SendOffConstantScalarTorque,
+    &Api::SendOffGeneralScalarTorque,
+    &Api::SendOffUserSubScalarTorqueNative,
+    &Api::SendOffConstantScalarTorqueNative,
+    &Api::SendOffGeneralScalarTorqueNative,
+};
 
 void EmitScalar(Api& writer, const Force& f, const ScalarFamily& family) {
   if (f.user) {

@@ -1,7 +1,6 @@
 #include "senders/core/joints.h"
 
-#include <algorithm>
-
+#include "base/tables.h"
 #include "senders/core/conventions.h"
 
 namespace pks2inp {
@@ -46,7 +45,7 @@ StartVelocity ReadStartVelocity(const Members& m, std::string_view flag, std::st
   return m.Flag(flag) ? StartVelocity{true, m.Real(value)} : StartVelocity{};
 }
 
-void EmitInitialConditions(Model_API& writer, const Members& m, int id, JointType type) {
+void EmitInitialConditions(Api& writer, const Members& m, int id, JointType type) {
   const StartVelocity translational = ReadStartVelocity(m, "ic_use_trans", "ic_trans_vel");
   const StartVelocity rotational = ReadStartVelocity(m, "ic_use_rot", "ic_rot_vel");
   if (!translational.use && !rotational.use) return;
@@ -62,12 +61,11 @@ void EmitInitialConditions(Model_API& writer, const Members& m, int id, JointTyp
 }  // namespace
 
 const JointFamily* FindJointFamily(std::string_view hostType) {
-  const auto* family = std::ranges::find(kJointFamilies, hostType, &JointFamily::hostType);
-  return family == std::end(kJointFamilies) ? nullptr : family;
+  return FindRow(kJointFamilies, &JointFamily::hostType, hostType);
 }
 
 void EmitJoint(ModelTraversal& traversal, int index, int count, pksIObject& joint) {
-  Model_API& writer = traversal.modelWriter;
+  Api& writer = traversal.modelWriter;
   const Members m(joint);
   const EntityTriple entity = ReadEntity(m);
   const ConnectorQuadruple connector = ReadConnector(m);

@@ -1,6 +1,7 @@
 #include "senders/core/motions.h"
 
 #include "access/objects.h"
+#include "base/tables.h"
 #include "senders/core/conventions.h"
 #include "text/numbers.h"
 
@@ -46,8 +47,7 @@ MovedJoint ReadJoint(const Members& m) {
   if (type == "RevJoint") return {id, JointKind::Revolute, DofKind::Rotational};
   if (type == "TransJoint") return {id, JointKind::Translational, DofKind::Translational};
   if (type != "CylJoint") return {id};
-  const std::string dof = m.Shared().Text("jt_type");
-  return {id, JointKind::Cylindrical, dof.empty() ? DofKind::None : static_cast<DofKind>(dof[0])};
+  return {id, JointKind::Cylindrical, DofKindOf(m.Shared().Text("jt_type"))};
 }
 
 MovedMarkers ReadMarkers(const Members& m) {

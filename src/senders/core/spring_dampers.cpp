@@ -1,7 +1,6 @@
 #include "senders/core/spring_dampers.h"
 
-#include <algorithm>
-
+#include "base/tables.h"
 #include "senders/core/conventions.h"
 
 namespace pks2inp {
@@ -19,13 +18,13 @@ constexpr SpringFamily kSpringFamilies[] = {
      &T::userTorsionSprings},
 };
 
-void EmitUser(Model_API& writer, ListPrefix list, const Members& m, const ForceLaw& law) {
+void EmitUser(Api& writer, ListPrefix list, const Members& m, const ForceLaw& law) {
   const auto operation = law.rotational ? &Api::SendOffUserSubRotationalSpringDamper
                                         : &Api::SendOffUserSubTranslationalSpringDamper;
   (writer.*operation)(list, ReadEntity(m), ReadConnector(m), ReadUserSubroutine(m, ""));
 }
 
-void EmitLinear(Model_API& writer, ListPrefix list, const Members& m, const ForceLaw& law) {
+void EmitLinear(Api& writer, ListPrefix list, const Members& m, const ForceLaw& law) {
   LinearSpringDamper spring{.stiffness = ReadLinearShare(m, law.stiffness),
                             .damping = ReadLinearShare(m, law.damping)};
   if (IsLinearProperty(m, law.stiffness)) {
@@ -37,7 +36,7 @@ void EmitLinear(Model_API& writer, ListPrefix list, const Members& m, const Forc
   (writer.*operation)(list, ReadEntity(m), ReadConnector(m), spring);
 }
 
-void EmitGeneral(Model_API& writer, ListPrefix list, const Members& m, const ForceLaw& law) {
+void EmitGeneral(Api& writer, ListPrefix list, const Members& m, const ForceLaw& law) {
   const double freeLength = m.Real(law.freeLength);
   const PropertyValueGroup stiffness = ReadGeneralShare(m, law.stiffness);
   const PropertyValueGroup damping = ReadGeneralShare(m, law.damping);
@@ -50,7 +49,7 @@ void EmitGeneral(Model_API& writer, ListPrefix list, const Members& m, const For
   }
 }
 
-void EmitNative(Model_API& writer, const Members& m, const ForceLaw& law) {
+void EmitNative(Api& writer, const Members& m, const ForceLaw& law) {
   const auto operation = law.rotational ? &Api::SendOffGeneralScalarTorqueNative
                                         : &Api::SendOffGeneralScalarForceNative;
   (writer.*operation)(ReadEntity(m), m.Int("i.id"), m.Int("j.id"), BuildForceExpression(m, law),
@@ -60,13 +59,12 @@ void EmitNative(Model_API& writer, const Members& m, const ForceLaw& law) {
 }  // namespace
 
 const SpringFamily* FindSpringFamily(std::string_view hostType) {
-  const auto* family = std::ranges::find(kSpringFamilies, hostType, &SpringFamily::hostType);
-  return family == std::end(kSpringFamilies) ? nullptr : family;
+  return FindRow(kSpringFamilies, &SpringFamily::hostType, hostType);
 }
 
 void EmitSpringDamper(ModelTraversal& traversal, int index, int count, pksIObject& springDamper,
                       SpringForm form) {
-  Model_API& writer = traversal.modelWriter;
+  Api& writer = traversal.modelWriter;
   const Members m(springDamper);
   const SpringFamily* family = FindSpringFamily(m.Text("type"));
   if (!family) return;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "base/first_index.h"
+#include "base/tables.h"
 #include "senders/core/conventions.h"
 #include "text/text.h"
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "base/tables.h"
 #include "senders/core/conventions.h"
 #include "senders/peripheral/graphic_types.h"
 #include "text/numbers.h"

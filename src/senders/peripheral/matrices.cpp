@@ -1,5 +1,6 @@
 #include "senders/peripheral/matrices.h"
 
+#include "base/tables.h"
 #include "senders/core/conventions.h"
 #include "text/numbers.h"
 #include "text/text.h"

@@ -8,11 +8,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "access/children.h"
 #include "access/connector_index.h"
 #include "senders/core/bushings.h"
 #include "text/local_time.h"
 #include "text/numbers.h"
+#include "text/output_file.h"
 
 namespace pks2inp {
 namespace {
@@ -183,8 +183,8 @@ class MetaFileWriter {
 
   // A line break in a text of the model would make two items of one.
   void Line(std::string text) {
-    std::ranges::replace_if(
-        text, [](char c) { return IsOneOf(c, "\r\n"); }, ' ');
+    const auto isLineBreak = [](char c) { return IsOneOf(c, "\r\n"); };
+    std::ranges::replace_if(text, isLineBreak, ' ');
     file << std::string(4 * depth, ' ') << text << '\n';
   }
 
@@ -198,13 +198,9 @@ class MetaFileWriter {
 void WriteMetaFile(ModelTraversal& traversal, const std::string& basePath,
                    const HandleList& outputs) {
   const std::string path = basePath + ".meta";
-  std::ofstream file;
-  // The system would end the path at a zero byte, and so open another file.
-  if (!IsOneOf('\0', path)) file.open(path);
+  std::ofstream file = OpenOutputFile(path);
   if (file.is_open()) {
-    HandleList listed;
-    CollectChildren(traversal.hostModel, "Joint|Bush|Beam|Force|SpringDamper", listed);
-    const ConnectorIndex connectors(std::move(listed));
+    const ConnectorIndex connectors(CollectConnectors(traversal.hostModel));
     MetaFileWriter writer(file, traversal.hostModel);
     writer.WriteHeader(basePath.substr(basePath.find_last_of("/\\") + 1));
     for (const ObjectHandle& output : outputs) writer.WriteMetaBody(connectors, Members(*output));

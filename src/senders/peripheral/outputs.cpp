@@ -8,6 +8,7 @@
 
 #include "access/connector_index.h"
 #include "access/objects.h"
+#include "base/tables.h"
 #include "senders/core/bushings.h"
 #include "senders/core/conventions.h"
 #include "text/numbers.h"
@@ -47,13 +48,6 @@ constexpr EntityKind kEntityKinds[] = {
     {"FORCE", "force_ref", "FORCES", "Force"},
     {"SPRINGDAMPER", "spdp_ref", "SPRINGDAMPERS", "SpringDamper"},
 };
-
-// Null when no row has the text in that column.
-template <class Row, std::size_t N>
-const Row* FindRow(const Row (&table)[N], std::string_view Row::*column, std::string_view text) {
-  const Row* row = std::ranges::find(table, text, column);
-  return row == std::end(table) ? nullptr : row;
-}
 
 // One of the two markers between which a request measures.
 struct End {
@@ -152,7 +146,7 @@ class RequestCollector {
     if (!kind) return;
     const Members entity = output.Child(kind->reference);
     if (!entity) return;
-    if (IsBodyForceOutput(output)) {
+    if (IsBodyForceOutput(output.Object())) {
       AddBodyForceRequests(output, entity, ParseIntList(output.Text("idstring")));
     } else if (entity.Object().GetType() == "Body") {
       AddSideRequests(output, {entity.Int("cm.id"), entity.Object().GetFullLocalLabel()},
@@ -258,17 +252,11 @@ class RequestCollector {
 
 }  // namespace
 
-bool IsBodyForceOutput(const Members& output) {
-  return output.Text("type") == "FORCE" && output.Text("subtype") == "ENTITY" &&
-         output.Text("ent_type") == "BODY";
-}
-
 void ClassifyOutputs(ModelTraversal& traversal) {
   HandleList outputs = traversal.hierarchy.CollectByTypes({"Output"});
   // The forces on single bodies come behind all other requests.
-  std::stable_partition(outputs.begin(), outputs.end(), [](const ObjectHandle& output) {
-    return !IsBodyForceOutput(Members(*output));
-  });
+  std::stable_partition(outputs.begin(), outputs.end(),
+                        [](const ObjectHandle& output) { return !IsBodyForceOutput(*output); });
   RequestCollector collector(traversal);
   for (const ObjectHandle& output : outputs) collector.ClassifyOutput(*output);
 }

@@ -8,9 +8,6 @@
 
 namespace pks2inp {
 
-// Whether the output asks for the forces on one body.
-bool IsBodyForceOutput(const Members& output);
-
 // Fills the traversal's lists of requests, expression outputs and user outputs.
 void ClassifyOutputs(ModelTraversal& traversal);
 
