@@ -58,10 +58,11 @@ Members Members::Shared() const {
 HandleList CollectIndexedChildren(pksIObject& object, std::string_view prefix, int start,
                                   std::string_view suffix) {
   HandleList children;
-  for (int n = start; ObjectHandle child = ChildOf(object, Concat(prefix, n, suffix)); ++n) {
+  for (int n = start;; ++n) {
+    ObjectHandle child = ChildOf(object, Concat(prefix, n, suffix));
+    if (!child) return children;
     children.push_back(std::move(child));
   }
-  return children;
 }
 
 std::vector<int> CollectIndexedChildIds(pksIObject& object, std::string_view prefix,
