@@ -69,6 +69,10 @@ TEST_F(Loads, AScalarTorqueOnAHingeAlongXActsAboutX) {
   const std::string alongX = Xyz("xaxis", 0, 0, -1) + ", " + Xyz("zaxis", 1, 0, 6e-17);
   Translate({ArmOnGround(alongX, alongX), Force("s", 1, "SC_TORQUE", {{"t", Lin("7")}})});
   EXPECT_THAT(deck, HasLines({"*CLOAD", OnI("4", "7."), OnJ("4", "-7."), "**"}));
+
+  // Each half acts about the z axis of its own marker.
+  Translate({ArmOnGround(alongX, ""), Force("s", 1, "SC_TORQUE", {{"t", Lin("7")}})});
+  EXPECT_THAT(deck, HasLines({"*CLOAD", OnI("4", "7."), OnJ("6", "-7."), "**"}));
 }
 
 TEST_F(Loads, ComponentsAreResolvedFromTheReferenceMarkersAxes) {
@@ -163,8 +167,11 @@ TEST_F(Loads, AMarkerThatIsNotFoundIsReported) {
     Translate({ArmOnGround(), Force("a", 1, "TORQUE", {{marker, R"({"id": 77})"}})});
     EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("marker 77 is not found"))) << marker;
   }
-  Translate({ArmOnGround(), Force("a", 1, "TORQUE", {{"rm", "{}"}})});  // none: the global axes
+
+  // Without a reference marker the components are global.
+  Translate({ArmOnGround(), Force("a", 1, "TORQUE", {{"rm", "{}"}, {"ty", Lin("3")}})});
   EXPECT_THAT(Warnings(), IsEmpty());
+  EXPECT_THAT(deck, HasLines({"*CLOAD", OnI("5", "3."), OnJ("5", "-3."), "**"}));
 }
 
 TEST_F(Loads, OnlyALoadThatIsWrittenGetsANodeForItsMarker) {
