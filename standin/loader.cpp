@@ -49,16 +49,18 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
     if (node.contents->graphicMesh && node.Type() != "Graphic") {
       Fail(node, "", "only a Graphic can have the arrays of a mesh");
     }
-    if (&node == &model.root && node.Type() != "Model")
+    if (&node == &model.root && node.Type() != "Model") {
       Fail(node, "$type", "the top object is a Model");
+    }
     open.pop_back();
     return true;
   }
 
   bool key(string_t& name) override {
     currentKey = std::move(name);
-    if (IsAttribute() && !open.back().attributes.insert(currentKey).second)
+    if (IsAttribute() && !open.back().attributes.insert(currentKey).second) {
       FailHere("repeated key");
+    }
     return true;
   }
 
@@ -207,8 +209,9 @@ class ReferenceResolver {
     for (Node* system = node->System(); system && !reference->target; system = system->System()) {
       reference->target = Walk(system, reference->expression);
     }
-    if (!reference->target)
+    if (!reference->target) {
       Fail(*node, "", "\"@" + std::string(reference->expression) + "\" refers to nothing");
+    }
     underWay.erase(node);
     return reference->target;
   }
