@@ -23,9 +23,7 @@ void ChooseBlock(const Model& model, const Node& commandSet) {
 }  // namespace
 
 void ChooseCommandBlocks(Model& model) {
-  model.root.ForEachDescendant([&](const Node& node) {
-    if (node.Type() == "CommandSet") ChooseBlock(model, node);
-  });
+  for (const Node* commandSet : model.commandSets) ChooseBlock(model, *commandSet);
 }
 
 }  // namespace standin

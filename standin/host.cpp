@@ -132,13 +132,17 @@ std::vector<Node*> ListChildren(const Node& node, bool dataMembers, std::string_
   return listed;
 }
 
-std::vector<Node*> ListDescendants(const Node& node, std::string_view typeFilter) {
+std::vector<Node*> ListDescendants(const Model& model, const Node& node,
+                                   std::string_view typeFilter) {
   std::vector<Node*> listed;
-  node.ForEachDescendant([&](Node& descendant) {
-    if (descendant.IsObject() && IsListed(descendant, typeFilter)) {
-      listed.push_back(&descendant);
-    }
-  });
+  const auto list = [&](Node& descendant) {
+    if (descendant.IsObject() && IsListed(descendant, typeFilter)) listed.push_back(&descendant);
+  };
+  if (&node == &model.root) {
+    for (Node* object : model.objects) list(*object);
+  } else {
+    node.ForEachDescendant(list);
+  }
   return listed;
 }
 

@@ -83,7 +83,7 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
   bool null() override {
     if (numbers) FailHere("an array holds numbers only");
     Node& member = AddChild();
-    if (!IsNumberingMember(member)) FailHere("only num, id, id2 and idstring can be computed");
+    if (!member.IsNumberingMember()) FailHere("only num, id, id2 and idstring can be computed");
     MakeComputed(member);
     return true;
   }
@@ -247,6 +247,7 @@ std::unique_ptr<Model> LoadModel(std::istream& text, const std::filesystem::path
     nlohmann::json::sax_parse(text, &builder);
     ReferenceResolver resolver;
     model->root.ForEachDescendant([&](Node& node) { resolver.Resolve(&node); });
+    model->ListNodes();
     ChooseCommandBlocks(*model);
   } catch (const std::runtime_error& error) {  // ours, or a read error of the stream
     throw BadModelFile(file.string() + ": " + error.what());

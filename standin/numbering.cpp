@@ -49,22 +49,16 @@ void CallPlugin(Model& model, Node& member, pksIDataMember* handle) {
 }  // namespace
 
 void RunNumbering(Model& model, const NumberingExports& exports, const std::string& writerPath) {
-  model.root.ForEachDescendant([](Node& node) {
-    node.evaluation = Evaluation::Due;
-    if (node.computed) MakeComputed(node);
-  });
+  for (Node* member : model.evaluatedMembers) {
+    member->evaluation = Evaluation::Due;
+    if (member->computed) MakeComputed(*member);
+  }
   // Not through OpenModel, which a test may make fail: only the plug-in's calls are to count.
   pksIObject* root = NewHandle(model, model.root);
   plugin = &exports;
   exports.run(root, writerPath.c_str());
   plugin = nullptr;
   root->ReleaseHandle();
-}
-
-bool IsNumberingMember(const Node& node) {
-  const std::string_view name = node.varname;
-  return node.IsDataMember() &&
-         (name == "num" || name == "id" || name == "id2" || name == "idstring");
 }
 
 void MakeComputed(Node& member) {
@@ -75,7 +69,7 @@ void MakeComputed(Node& member) {
 void EvaluateMember(Model& model, Node& member) {
   const auto* reference = std::get_if<Reference>(&member.value);
   if (reference) return EvaluateMember(model, *reference->target);
-  if (!plugin || member.evaluation != Evaluation::Due || !IsNumberingMember(member)) return;
+  if (!plugin || member.evaluation != Evaluation::Due || !member.IsNumberingMember()) return;
   member.evaluation = Evaluation::UnderWay;
   auto* handle = static_cast<pksIDataMember*>(NewHandle(model, member));
   CallPlugin(model, member, handle);
@@ -84,7 +78,8 @@ void EvaluateMember(Model& model, Node& member) {
 }
 
 void EvaluateNumberingMembers(Model& model) {
-  if (plugin) model.root.ForEachDescendant([&](Node& node) { EvaluateMember(model, node); });
+  if (!plugin) return;
+  for (Node* member : model.evaluatedMembers) EvaluateMember(model, *member);
 }
 
 bool LoadTemplateTypes(std::string_view path) {

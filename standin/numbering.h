@@ -26,8 +26,6 @@ struct NumberingExports {
 // Forgets all computed values, then has the plug-in number the model.
 void RunNumbering(Model& model, const NumberingExports& exports, const std::string& writerPath);
 
-// A data member named num, id, id2 or idstring.
-bool IsNumberingMember(const Node& node);
 // Makes a numbering member computed, and without a value so far.
 void MakeComputed(Node& member);
 

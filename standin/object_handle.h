@@ -2,7 +2,7 @@
 // one that is used after its release.
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +22,8 @@ pksIObject* NewHandle(Model& model, Node& node);
 int GiveHandle(Model& model, Node* node, pksIObject*& handle);
 
 std::vector<Node*> ListChildren(const Node& node, bool dataMembers, std::string_view typeFilter);
-std::vector<Node*> ListDescendants(const Node& node, std::string_view typeFilter);
+std::vector<Node*> ListDescendants(const Model& model, const Node& node,
+                                   std::string_view typeFilter);
 
 template <class Interface>
 class CountedHandle : public Interface {
@@ -50,9 +51,7 @@ class NodeHandle : public CountedHandle<Interface>, public NodeHolder {
   std::string GetVarname() override { return std::string(node.varname); }
   std::string GetLabel() override { return std::string(node.Label()); }
   std::string GetFullVarname(bool local) override {
-    if (local) return node.FullLocalVarname();
-    const std::string rootName(model.root.varname);
-    return node.parent ? rootName + '.' + node.FullLocalVarname() : rootName;
+    return local ? node.FullLocalVarname() : node.FullVarname();
   }
   std::string GetFullLocalVarname() override { return node.FullLocalVarname(); }
   std::string GetFullLocalLabel() override { return node.FullLocalLabel(); }
@@ -92,7 +91,7 @@ class NodeHandle : public CountedHandle<Interface>, public NodeHolder {
     return Begin(ListChildren(node, dataMembers, typeFilter));
   }
   int BeginFlatListFastGet(std::string_view typeFilter, bool recursive) override {
-    return Begin(recursive ? ListDescendants(node, typeFilter)
+    return Begin(recursive ? ListDescendants(model, node, typeFilter)
                            : ListChildren(node, false, typeFilter));
   }
   int GetNumberOfChildren() override { return listed ? static_cast<int>(listed->size()) : 0; }
@@ -109,11 +108,12 @@ class NodeHandle : public CountedHandle<Interface>, public NodeHolder {
   int Begin(std::vector<Node*> nodes) {
     if (TheHost().Refuses()) return kFailed;
     ++TheHost().openIterations;
-    listed = std::move(nodes);
+    listed = std::make_unique<std::vector<Node*>>(std::move(nodes));
     return kOk;
   }
 
-  std::optional<std::vector<Node*>> listed;  // while an iteration is open
+  // While an iteration is open. Apart from the handle, which stays small: many are held at once.
+  std::unique_ptr<std::vector<Node*>> listed;
 };
 
 }  // namespace standin

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <span>
+#include <type_traits>
 
 namespace standin {
 namespace {
@@ -27,12 +28,27 @@ std::string FormatNumber(double value, std::string_view numberFormat) {
   return RealText(value, fixed ? std::chars_format::fixed : std::chars_format::general, digits);
 }
 
+// The names from the root down to the node, joined by dots, in one allocation: the numbering asks
+// for them all the time. The root's own name is left out unless withRoot.
 template <class Name>
-std::string JoinFromRoot(const Node& node, const Name& name) {
-  if (!node.parent) return {};
-  if (!node.parent->parent) return std::string(name(node));
-  return JoinFromRoot(*node.parent, name).append(".").append(name(node));
+std::string JoinFromRoot(const Node& node, const Name& name, bool withRoot = false) {
+  const auto isJoined = [&](const Node& above) { return above.parent || withRoot; };
+  std::size_t size = 0;
+  for (const Node* above = &node; above && isJoined(*above); above = above->parent) {
+    size += name(*above).size() + 1;
+  }
+  std::string joined(size == 0 ? 0 : size - 1, '.');
+  std::size_t end = joined.size();
+  for (const Node* above = &node; above && isJoined(*above); above = above->parent) {
+    const std::string_view part = name(*above);
+    end -= part.size();
+    part.copy(joined.data() + end, part.size());
+    if (end > 0) --end;  // past the dot before it
+  }
+  return joined;
 }
+
+std::string_view VarnameOf(const Node& node) { return node.varname; }
 
 Node* Followed(Node* node) {
   const Reference* reference = node ? std::get_if<Reference>(&node->value) : nullptr;
@@ -64,6 +80,11 @@ bool Node::IsSystem() const {
          (contents && contents->graphicSystem);
 }
 
+bool Node::IsNumberingMember() const {
+  const std::string_view name = varname;
+  return IsDataMember() && (name == "num" || name == "id" || name == "id2" || name == "idstring");
+}
+
 std::string_view Node::Type() const {
   if (contents) return contents->type;
   if (std::holds_alternative<Reference>(value)) return "Reference";
@@ -73,9 +94,9 @@ std::string_view Node::Type() const {
   return "StringDataMember";
 }
 
-std::string Node::FullLocalVarname() const {
-  return JoinFromRoot(*this, [](const Node& node) -> std::string_view { return node.varname; });
-}
+std::string Node::FullVarname() const { return JoinFromRoot(*this, VarnameOf, true); }
+
+std::string Node::FullLocalVarname() const { return JoinFromRoot(*this, VarnameOf); }
 
 std::string Node::FullLocalLabel() const {
   return JoinFromRoot(*this, [](const Node& node) { return node.Label(); });
@@ -122,7 +143,8 @@ Text Model::Pooled(std::string_view text) {
 
 Node* Model::AddChild(Node& parent, std::string_view name) {
   if (parent.Child(name)) return nullptr;
-  Node* child = &nodes.emplace_front(Node{Pooled(name), &parent});
+  static_assert(std::is_trivially_destructible_v<Node>);
+  Node* child = new (arena.allocate(sizeof(Node), alignof(Node))) Node{Pooled(name), &parent};
   auto& children = parent.contents->children;
   children.push_back(child);
   if (children.size() > kMostChildrenWithoutIndex) {
@@ -140,6 +162,16 @@ void Model::AddContents(Node& node) {
   node.contents->children.reserve(kUsualChildren);  // right behind the node
   node.contents->label = node.varname;
   if (node.varname == "flex") node.contents->flexMesh = std::make_unique<FlexMesh>();
+}
+
+void Model::ListNodes() {
+  root.ForEachDescendant([&](Node& node) {
+    if (node.IsObject()) objects.push_back(&node);
+    if (node.Type() == "CommandSet") commandSets.push_back(&node);
+    if (node.IsNumberingMember() || std::holds_alternative<Reference>(node.value)) {
+      evaluatedMembers.push_back(&node);
+    }
+  });
 }
 
 std::string ValueText(const Model& model, const Node& member, std::string_view numberFormat) {

@@ -64,7 +64,8 @@ struct Contents {
 // How far the last numbering run got with a member.
 enum class Evaluation : std::uint8_t { Due, UnderWay, Done };
 
-struct Node {
+// Aligned, so that reading a node reads one cache line.
+struct alignas(64) Node {
   Text varname;
   Node* parent = nullptr;
   Value value;
@@ -76,8 +77,11 @@ struct Node {
   bool IsObject() const { return contents && !contents->type.IsEmpty(); }
   bool IsFlexbody() const { return contents && contents->flexMesh; }
   bool IsSystem() const;
+  // A data member named num, id, id2 or idstring.
+  bool IsNumberingMember() const;
   std::string_view Type() const;
   std::string_view Label() const { return contents ? contents->label : varname; }
+  std::string FullVarname() const;  // with the root's name
   std::string FullLocalVarname() const;
   std::string FullLocalLabel() const;
   Node* System() const;  // the nearest one above this node
@@ -108,15 +112,23 @@ class Model {
   Node* AddChild(Node& parent, std::string_view name);
   // Turns a data member into a group.
   void AddContents(Node& node);
+  // Fills the lists below; call once the tree is whole.
+  void ListNodes();
 
   Node root;
   std::filesystem::path folder;  // where relative file paths start
 
+  // In the order of the file, so that passes over them need not walk the tree.
+  std::vector<Node*> objects;
+  // The numbering members, and the references, which may lead to one.
+  std::vector<Node*> evaluatedMembers;
+  std::vector<Node*> commandSets;
+
  private:
   std::pmr::monotonic_buffer_resource arena;
   std::pmr::unordered_set<std::pmr::string> texts{&arena};
-  // Lists, because they take their elements from the arena one by one, and never move them.
-  std::pmr::forward_list<Node> nodes{&arena};
+  // Nodes need no destructor. Contents are in a list, which takes them from the arena one by one
+  // and never moves them.
   std::pmr::forward_list<Contents> contents{&arena};
 };
 

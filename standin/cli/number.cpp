@@ -26,7 +26,7 @@ void RunPluginNumbering(const Plugin& plugin, Model& model) {
 bool Number(const Plugin& plugin, Model& model) {
   RunPluginNumbering(plugin, model);
   model.root.ForEachDescendant([&](const Node& node) {
-    if (!IsNumberingMember(node)) return;
+    if (!node.IsNumberingMember()) return;
     std::cout << node.FullLocalVarname() << ' ' << ValueText(model, node) << '\n';
   });
   return true;  // a run has no way to report a failure
