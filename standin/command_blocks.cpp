@@ -14,8 +14,7 @@ void ChooseBlock(const Model& model, const Node& commandSet) {
     if (block.Type() != "CSIfBlock") return;
     if (!chosen && ConditionHolds(model, block)) chosen = &block;
     block.ForEachDescendant([&](Node& node) {
-      const bool isCommand = node.IsObject() && !node.contents->listedAs.IsEmpty();
-      if (isCommand) node.contents->listed = &block == chosen;
+      if (node.isCommand) node.contents->listed = &block == chosen;
     });
   });
 }

@@ -90,7 +90,7 @@ bool Passes(std::string_view type, std::string_view filter) {
 }
 
 bool IsListed(const Node& node, std::string_view filter) {
-  if (node.IsDataMember() || node.contents->listedAs.IsEmpty()) return Passes(node.Type(), filter);
+  if (!node.isCommand) return Passes(node.Type(), filter);
   return node.contents->listed &&
          (Passes(node.Type(), filter) || Passes(node.contents->listedAs, filter));
 }
@@ -111,9 +111,9 @@ pks2inp::ObjectHandle OpenNode(Model& model, Node& node) {
 pksIObject* NewHandle(Model& model, Node& node) {
   if (node.IsDataMember()) return new DataMemberHandle(model, node);
   if (!node.parent) return new ModelHandle(model, node);
+  if (!node.hasMesh) return new NodeHandle<pksIObject>(model, node);
   if (node.IsFlexbody()) return NewFlexbodyHandle(model, node);
-  if (node.contents->graphicMesh) return NewMeshHandle(model, node);
-  return new NodeHandle<pksIObject>(model, node);
+  return NewMeshHandle(model, node);
 }
 
 int GiveHandle(Model& model, Node* node, pksIObject*& handle) {

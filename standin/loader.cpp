@@ -36,14 +36,14 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
     if (open.size() == kMaxDepth) FailHere("objects are nested too deeply");
     Node& node = open.empty() ? model.root : AddChild();
     model.AddContents(node);
-    if (open.empty()) node.contents->type = model.Pooled("Model");
+    if (open.empty()) node.type = model.Pooled("Model");
     open.push_back({&node, {}});
     return true;
   }
 
   bool end_object() override {
     const Node& node = Current();
-    if (node.contents->graphicSystem && node.Type() != "Graphic" && node.Type() != "GraphicPair") {
+    if (node.graphicSystem && node.Type() != "Graphic" && node.Type() != "GraphicPair") {
       Fail(node, "$system", "only a Graphic or a GraphicPair can be a graphic system");
     }
     if (node.contents->graphicMesh && node.Type() != "Graphic") {
@@ -150,24 +150,29 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
   bool Store(const Value& value) {
     if (numbers) FailHere("an array holds numbers only");
     if (IsAttribute()) {
-      SetAttribute(*Current().contents, value);
+      SetAttribute(Current(), value);
     } else {
       AddChild().value = value;
     }
     return true;
   }
 
-  void SetAttribute(Contents& contents, const Value& value) const {
+  void SetAttribute(Node& node, const Value& value) const {
+    Contents& contents = *node.contents;
     const auto set = [&]<class T>(T& field) {
       if (!std::holds_alternative<T>(value)) FailHere("the value has the wrong type");
       field = std::get<T>(value);
     };
-    if (currentKey == "$type") return set(contents.type);
+    if (currentKey == "$type") return set(node.type);
     if (currentKey == "$label") return set(contents.label);
-    if (currentKey == "$listed_as") return set(contents.listedAs);
-    if (currentKey == "$active") return set(contents.active);
+    if (currentKey == "$listed_as") {
+      set(contents.listedAs);
+      node.isCommand = !contents.listedAs.IsEmpty();
+      return;
+    }
+    if (currentKey == "$active") return set(node.active);
     if (currentKey == "$implicit") return set(contents.implicit);
-    if (currentKey == "$system") return set(contents.graphicSystem);
+    if (currentKey == "$system") return set(node.graphicSystem);
     FailHere("unknown key");
   }
 
@@ -187,6 +192,7 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
   bool SetMeshArray(const std::vector<double>& values) const {
     std::unique_ptr<GraphicMesh>& mesh = Current().contents->graphicMesh;
     if (!mesh) mesh = std::make_unique<GraphicMesh>();
+    Current().hasMesh = true;
     if (!mesh->ReadArray(currentKey, values)) FailHere("the array holds node positions only");
     return true;
   }

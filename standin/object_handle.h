@@ -56,7 +56,7 @@ class NodeHandle : public CountedHandle<Interface>, public NodeHolder {
   std::string GetFullLocalVarname() override { return node.FullLocalVarname(); }
   std::string GetFullLocalLabel() override { return node.FullLocalLabel(); }
 
-  bool GetState() override { return node.IsDataMember() || node.contents->active; }
+  bool GetState() override { return node.active; }
   bool IsDataMember() override { return node.IsDataMember(); }
   bool IsPair() override { return node.Type().ends_with("Pair"); }
   bool IsSystem() override { return node.IsSystem(); }

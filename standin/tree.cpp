@@ -76,8 +76,7 @@ std::string WorkingFile(const Model& model, Node& file) {
 
 bool Node::IsSystem() const {
   const std::string_view type = Type();
-  return type == "Model" || type == "System" || type == "Analysis" ||
-         (contents && contents->graphicSystem);
+  return type == "Model" || type == "System" || type == "Analysis" || graphicSystem;
 }
 
 bool Node::IsNumberingMember() const {
@@ -86,7 +85,7 @@ bool Node::IsNumberingMember() const {
 }
 
 std::string_view Node::Type() const {
-  if (contents) return contents->type;
+  if (contents) return type;
   if (std::holds_alternative<Reference>(value)) return "Reference";
   if (std::holds_alternative<std::int64_t>(value)) return "IntDataMember";
   if (std::holds_alternative<double>(value)) return "RealDataMember";
@@ -161,7 +160,10 @@ void Model::AddContents(Node& node) {
   node.contents = &contents.emplace_front(Contents{std::pmr::vector<Node*>(&arena)});
   node.contents->children.reserve(kUsualChildren);  // right behind the node
   node.contents->label = node.varname;
-  if (node.varname == "flex") node.contents->flexMesh = std::make_unique<FlexMesh>();
+  if (node.varname == "flex") {
+    node.contents->flexMesh = std::make_unique<FlexMesh>();
+    node.hasMesh = true;
+  }
 }
 
 void Model::ListNodes() {

@@ -50,13 +50,10 @@ struct Contents {
   std::pmr::vector<Node*> children;
   // Null while there are so few children that comparing their names is quicker.
   std::unique_ptr<ChildIndex> childrenByName;
-  Text type;  // empty for a group
   Text label;
-  Text listedAs;       // of a command: a second type under which it is listed
+  Text listedAs;       // of a command
   bool listed = true;  // false for a command whose block is not the chosen one
-  bool active = true;
   bool implicit = false;
-  bool graphicSystem = false;
   std::unique_ptr<FlexMesh> flexMesh;  // a flexible body has one
   std::unique_ptr<GraphicMesh> graphicMesh;
 };
@@ -64,18 +61,24 @@ struct Contents {
 // How far the last numbering run got with a member.
 enum class Evaluation : std::uint8_t { Due, UnderWay, Done };
 
-// Aligned, so that reading a node reads one cache line.
+// Aligned, so that reading a node reads one cache line. It holds what walks and handles ask of
+// every object, so that they need not read its contents.
 struct alignas(64) Node {
   Text varname;
   Node* parent = nullptr;
   Value value;
   Contents* contents = nullptr;  // null for a data member
+  Text type;                     // of an object; empty for a group and a data member
   bool computed = false;         // the numbering gives its value
   Evaluation evaluation = Evaluation::Due;
+  bool active = true;
+  bool graphicSystem = false;
+  bool hasMesh = false;    // a flexible body or a mesh graphic, whose handles are of their own kind
+  bool isCommand = false;  // listed under a second type too
 
   bool IsDataMember() const { return !contents; }
-  bool IsObject() const { return contents && !contents->type.IsEmpty(); }
-  bool IsFlexbody() const { return contents && contents->flexMesh; }
+  bool IsObject() const { return !type.IsEmpty(); }
+  bool IsFlexbody() const { return hasMesh && contents->flexMesh; }
   bool IsSystem() const;
   // A data member named num, id, id2 or idstring.
   bool IsNumberingMember() const;
