@@ -22,6 +22,29 @@ TEST_F(ModelFile, ValuesAndReferencesEvaluateAsDocumented) {
   EXPECT_EQ(m.Int("sys.far"), 1);
 }
 
+TEST_F(ModelFile, FullNamesJoinTheNamesBelowTheRoot) {
+  pksIObject& model = Load({R"("sys": {"$type": "System", "$label": "Front",
+      "arm": {"$type": "Body", "id": 1}, "": {"x": 2}})"});
+  struct Case {
+    std::string_view path;
+    std::string full, local, label;
+  };
+  const Case cases[] = {
+      {"sys.arm.id", "MODEL.sys.arm.id", "sys.arm.id", "Front.arm.id"},
+      {"sys.arm", "MODEL.sys.arm", "sys.arm", "Front.arm"},
+      {"sys..x", "MODEL.sys..x", "sys..x", "Front..x"},  // a group with the empty name
+  };
+  for (const Case& c : cases) {
+    const ObjectHandle object = Get(c.path);
+    ASSERT_TRUE(object) << c.path;
+    EXPECT_EQ(object->GetFullVarname(false), c.full);
+    EXPECT_EQ(object->GetFullVarname(true), c.local);
+    EXPECT_EQ(object->GetFullLocalLabel(), c.label);
+  }
+  EXPECT_EQ(model.GetFullVarname(false), "MODEL");
+  EXPECT_EQ(model.GetFullLocalVarname(), "");
+}
+
 TEST_F(ModelFile, AChildIsFoundAmongAnyNumberOfSiblings) {
   JsonMembers members;
   for (int count = 1; count <= 40; ++count) {
