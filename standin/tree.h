@@ -74,7 +74,7 @@ struct alignas(64) Node {
   bool active = true;
   bool graphicSystem = false;
   bool hasMesh = false;    // a flexible body or a mesh graphic, whose handles are of their own kind
-  bool isCommand = false;  // listed under a second type too
+  bool isCommand = false;  // an object listed under a second type too
 
   bool IsDataMember() const { return !contents; }
   bool IsObject() const { return !type.IsEmpty(); }
@@ -115,7 +115,7 @@ class Model {
   Node* AddChild(Node& parent, std::string_view name);
   // Turns a data member into a group.
   void AddContents(Node& node);
-  // Fills the lists below; call once the tree is whole.
+  // Fills the lists below; call once the tree is whole. A node added later is in none of them.
   void ListNodes();
 
   Node root;

@@ -24,7 +24,7 @@ TEST_F(ModelFile, ValuesAndReferencesEvaluateAsDocumented) {
 
 TEST_F(ModelFile, FullNamesJoinTheNamesBelowTheRoot) {
   pksIObject& model = Load({R"("sys": {"$type": "System", "$label": "Front",
-      "arm": {"$type": "Body", "id": 1}, "": {"x": 2}})"});
+      "arm": {"$type": "Body", "id": 1}, "": {"x": 2}}, "": {"y": 3})"});
   struct Case {
     std::string_view path;
     std::string full, local, label;
@@ -33,6 +33,7 @@ TEST_F(ModelFile, FullNamesJoinTheNamesBelowTheRoot) {
       {"sys.arm.id", "MODEL.sys.arm.id", "sys.arm.id", "Front.arm.id"},
       {"sys.arm", "MODEL.sys.arm", "sys.arm", "Front.arm"},
       {"sys..x", "MODEL.sys..x", "sys..x", "Front..x"},  // a group with the empty name
+      {".y", "MODEL..y", ".y", ".y"},
   };
   for (const Case& c : cases) {
     const ObjectHandle object = Get(c.path);
