@@ -124,10 +124,10 @@ int GiveHandle(Model& model, Node* node, pksIObject*& handle) {
 
 std::vector<Node*> ListChildren(const Node& node, bool dataMembers, std::string_view typeFilter) {
   std::vector<Node*> listed;
-  if (node.IsDataMember()) return listed;
-  for (Node* child : node.contents->children) {
-    const bool wanted = dataMembers ? child->IsDataMember() : child->IsObject();
-    if (wanted && IsListed(*child, typeFilter)) listed.push_back(child);
+  if (node.IsDataMember() || (!dataMembers && !node.hasObjects)) return listed;
+  for (const NamedChild& child : node.contents->children) {
+    const bool wanted = dataMembers ? child.node->IsDataMember() : child.node->IsObject();
+    if (wanted && IsListed(*child.node, typeFilter)) listed.push_back(child.node);
   }
   return listed;
 }

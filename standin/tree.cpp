@@ -113,8 +113,8 @@ Node* Node::Child(std::string_view name) const {
     const auto found = byName->find(name);
     return found == byName->end() ? nullptr : found->second;
   }
-  for (Node* child : contents->children) {
-    if (child->varname == name) return child;
+  for (const NamedChild& child : contents->children) {
+    if (child.name == name) return child.node;
   }
   return nullptr;
 }
@@ -142,22 +142,22 @@ Text Model::Pooled(std::string_view text) {
 
 Node* Model::AddChild(Node& parent, std::string_view name) {
   if (parent.Child(name)) return nullptr;
-  static_assert(std::is_trivially_destructible_v<Node>);
+  static_assert(std::is_trivially_destructible_v<Node> && sizeof(Node) == 64);
   Node* child = new (arena.allocate(sizeof(Node), alignof(Node))) Node{Pooled(name), &parent};
   auto& children = parent.contents->children;
-  children.push_back(child);
+  children.push_back({child->varname, child});
   if (children.size() > kMostChildrenWithoutIndex) {
     auto& byName = parent.contents->childrenByName;
     if (!byName) byName = std::make_unique<ChildIndex>();
-    for (Node* missing : std::span(children).subspan(byName->size())) {
-      byName->emplace(missing->varname, missing);
+    for (const NamedChild& missing : std::span(children).subspan(byName->size())) {
+      byName->emplace(missing.name, missing.node);
     }
   }
   return child;
 }
 
 void Model::AddContents(Node& node) {
-  node.contents = &contents.emplace_front(Contents{std::pmr::vector<Node*>(&arena)});
+  node.contents = &contents.emplace_front(Contents{std::pmr::vector<NamedChild>(&arena)});
   node.contents->children.reserve(kUsualChildren);  // right behind the node
   node.contents->label = node.varname;
   if (node.varname == "flex") {
@@ -168,9 +168,13 @@ void Model::AddContents(Node& node) {
 
 void Model::ListNodes() {
   root.ForEachDescendant([&](Node& node) {
-    if (node.IsObject()) objects.push_back(&node);
+    if (node.IsObject()) {
+      objects.push_back(&node);
+      node.parent->hasObjects = true;
+    }
     if (node.Type() == "CommandSet") commandSets.push_back(&node);
-    if (node.IsNumberingMember() || std::holds_alternative<Reference>(node.value)) {
+    const auto* reference = std::get_if<Reference>(&node.value);
+    if (node.IsNumberingMember() || (reference && reference->target->IsNumberingMember())) {
       evaluatedMembers.push_back(&node);
     }
   });

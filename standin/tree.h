@@ -45,9 +45,15 @@ using Value = std::variant<std::monostate, Text, std::int64_t, double, bool, Ref
 
 using ChildIndex = std::unordered_map<std::string_view, Node*>;
 
+// A child with its name beside it, so that finding one by name reads no other child.
+struct NamedChild {
+  Text name;
+  Node* node;
+};
+
 // What only objects and groups have; most nodes are data members.
 struct Contents {
-  std::pmr::vector<Node*> children;
+  std::pmr::vector<NamedChild> children;
   // Null while there are so few children that comparing their names is quicker.
   std::unique_ptr<ChildIndex> childrenByName;
   Text label;
@@ -75,6 +81,7 @@ struct alignas(64) Node {
   bool graphicSystem = false;
   bool hasMesh = false;    // a flexible body or a mesh graphic, whose handles are of their own kind
   bool isCommand = false;  // an object listed under a second type too
+  bool hasObjects = false;  // among its children; known once the tree is whole
 
   bool IsDataMember() const { return !contents; }
   bool IsObject() const { return !type.IsEmpty(); }
@@ -99,9 +106,9 @@ struct alignas(64) Node {
   template <class Visit>
   void ForEachDescendant(const Visit& visit) const {
     if (!contents) return;
-    for (Node* child : contents->children) {
-      visit(*child);
-      child->ForEachDescendant(visit);
+    for (const NamedChild& child : contents->children) {
+      visit(*child.node);
+      child.node->ForEachDescendant(visit);
     }
   }
 };
@@ -123,7 +130,7 @@ class Model {
 
   // In the order of the file, so that passes over them need not walk the tree.
   std::vector<Node*> objects;
-  // The numbering members, and the references, which may lead to one.
+  // The numbering members, and the references that lead to one.
   std::vector<Node*> evaluatedMembers;
   std::vector<Node*> commandSets;
 
