@@ -34,9 +34,11 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
     if (numbers) FailHere("an array holds numbers only");
     if (IsAttribute()) FailHere("the value has the wrong type");
     if (open.size() == kMaxDepth) FailHere("objects are nested too deeply");
-    Node& node = open.empty() ? model.root : AddChild();
-    model.AddContents(node);
-    if (open.empty()) node.type = model.Pooled("Model");
+    Node& node = open.empty() ? model.root : AddChild(NodeKind::Group);
+    if (open.empty()) {
+      model.AddContents(node);
+      node.type = model.Pooled("Model");
+    }
     open.push_back({&node, {}});
     return true;
   }
@@ -134,8 +136,8 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
     Fail(Current(), currentKey, problem);
   }
 
-  Node& AddChild() const {
-    Node* child = model.AddChild(Current(), currentKey);
+  Node& AddChild(NodeKind kind = NodeKind::DataMember) const {
+    Node* child = model.AddChild(Current(), currentKey, kind);
     if (!child) FailHere("repeated key");
     return *child;
   }

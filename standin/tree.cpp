@@ -140,10 +140,11 @@ Text Model::Pooled(std::string_view text) {
   return Text(*texts.insert(std::pmr::string(text)).first);
 }
 
-Node* Model::AddChild(Node& parent, std::string_view name) {
+Node* Model::AddChild(Node& parent, std::string_view name, NodeKind kind) {
   if (parent.Child(name)) return nullptr;
   static_assert(std::is_trivially_destructible_v<Node> && sizeof(Node) == 64);
-  Node* child = new (arena.allocate(sizeof(Node), alignof(Node))) Node{Pooled(name), &parent};
+  auto& nodeArena = kind == NodeKind::Group ? arena : memberArena;
+  Node* child = new (nodeArena.allocate(sizeof(Node), alignof(Node))) Node{Pooled(name), &parent};
   auto& children = parent.contents->children;
   children.push_back({child->varname, child});
   if (children.size() > kMostChildrenWithoutIndex) {
@@ -153,6 +154,7 @@ Node* Model::AddChild(Node& parent, std::string_view name) {
       byName->emplace(missing.name, missing.node);
     }
   }
+  if (kind == NodeKind::Group) AddContents(*child);
   return child;
 }
 

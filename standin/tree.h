@@ -113,13 +113,16 @@ struct alignas(64) Node {
   }
 };
 
+enum class NodeKind { DataMember, Group };
+
 // Owns its nodes and texts. They lie close together and in the order of the file, because a walk
-// over a large model otherwise spends most of its time waiting for memory.
+// over a large model otherwise spends most of its time waiting for memory. Data members lie apart
+// from objects and groups, so that a pass over either kind reads memory in order.
 class Model {
  public:
   Text Pooled(std::string_view text);
-  // A data member without a value; null when the name is taken.
-  Node* AddChild(Node& parent, std::string_view name);
+  // A data member without a value, or an empty group; null when the name is taken.
+  Node* AddChild(Node& parent, std::string_view name, NodeKind kind = NodeKind::DataMember);
   // Turns a data member into a group.
   void AddContents(Node& node);
   // Fills the lists below; call once the tree is whole. A node added later is in none of them.
@@ -136,6 +139,7 @@ class Model {
 
  private:
   std::pmr::monotonic_buffer_resource arena;
+  std::pmr::monotonic_buffer_resource memberArena;
   std::pmr::unordered_set<std::pmr::string> texts{&arena};
   // Nodes need no destructor. Contents are in a list, which takes them from the arena one by one
   // and never moves them.

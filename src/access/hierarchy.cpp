@@ -4,6 +4,7 @@
 #include <fstream>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "access/children.h"
 #include "access/graphic_owner.h"
@@ -88,13 +89,13 @@ class HierarchyBuilder {
   void BuildHierarchyLevel(HierarchyNode& parentNode) {
     Level level;
     Gather(level, *parentNode.object, Place::System);
-    // The final size, so that the nodes in ownerIndex never move.
+    // The final size, so that the owners' nodes never move.
     parentNode.children.reserve(level.Size());
     for (TypeBucket& bucket : level.buckets) {
       const bool ownsGraphics = std::ranges::count(kOwnerTypes, bucket.typeName) != 0;
       for (ObjectHandle& object : bucket.objects) {
         HierarchyNode& node = AddNode(parentNode, std::move(object));
-        if (ownsGraphics) ownerIndex.try_emplace(node.object->GetFullVarname(false), &node);
+        if (ownsGraphics) owners.push_back(&node);
       }
     }
     for (ObjectHandle& system : level.systems) {
@@ -102,8 +103,14 @@ class HierarchyBuilder {
     }
   }
 
-  // A graphic without an owner stays out of the index.
+  // A graphic without an owner stays out of the tree. The owners are indexed only when there is a
+  // graphic to place.
   void AttachGraphics() {
+    if (collectedGraphics.empty()) return;
+    std::unordered_map<std::string, HierarchyNode*> ownerIndex;  // by full varname
+    for (HierarchyNode* owner : owners) {
+      ownerIndex.try_emplace(owner->object->GetFullVarname(false), owner);
+    }
     for (ObjectHandle& graphic : collectedGraphics) {
       const auto owner = ownerIndex.find(GraphicOwnerName(*graphic));
       if (owner != ownerIndex.end()) AddNode(*owner->second, std::move(graphic));
@@ -140,7 +147,7 @@ class HierarchyBuilder {
   }
 
   HandleList collectedGraphics;
-  std::unordered_map<std::string, HierarchyNode*> ownerIndex;  // by full varname
+  std::vector<HierarchyNode*> owners;  // in the order of the tree
 };
 
 void CollectBelow(const HierarchyNode& node, TypeNames typeNames, HandleList& handles) {

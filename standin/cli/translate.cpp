@@ -9,7 +9,7 @@ namespace {
 // The object or group of that name, made if there is none.
 Node& Group(Model& model, Node& parent, const std::string& name) {
   Node* group = parent.Find(name);
-  if (!group) group = model.AddChild(parent, name);
+  if (!group) return *model.AddChild(parent, name, NodeKind::Group);
   if (group->IsDataMember()) model.AddContents(*group);
   return *group;
 }
