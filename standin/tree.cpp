@@ -143,7 +143,7 @@ Text Model::Pooled(std::string_view text) {
 Node* Model::AddChild(Node& parent, std::string_view name, NodeKind kind) {
   if (parent.Child(name)) return nullptr;
   static_assert(std::is_trivially_destructible_v<Node> && sizeof(Node) == 64);
-  auto& nodeArena = kind == NodeKind::Group ? arena : memberArena;
+  auto& nodeArena = kind == NodeKind::Group ? groupArena : memberArena;
   Node* child = new (nodeArena.allocate(sizeof(Node), alignof(Node))) Node{Pooled(name), &parent};
   auto& children = parent.contents->children;
   children.push_back({child->varname, child});
@@ -160,7 +160,7 @@ Node* Model::AddChild(Node& parent, std::string_view name, NodeKind kind) {
 
 void Model::AddContents(Node& node) {
   node.contents = &contents.emplace_front(Contents{std::pmr::vector<NamedChild>(&arena)});
-  node.contents->children.reserve(kUsualChildren);  // right behind the node
+  node.contents->children.reserve(kUsualChildren);  // right behind the contents
   node.contents->label = node.varname;
   if (node.varname == "flex") {
     node.contents->flexMesh = std::make_unique<FlexMesh>();

@@ -116,8 +116,9 @@ struct alignas(64) Node {
 enum class NodeKind { DataMember, Group };
 
 // Owns its nodes and texts. They lie close together and in the order of the file, because a walk
-// over a large model otherwise spends most of its time waiting for memory. Data members lie apart
-// from objects and groups, so that a pass over either kind reads memory in order.
+// over a large model otherwise spends most of its time waiting for memory. Data members, objects
+// and groups, and what else the tree holds each lie in an arena of their own, so that a pass over
+// one kind reads its memory in order.
 class Model {
  public:
   Text Pooled(std::string_view text);
@@ -139,6 +140,7 @@ class Model {
 
  private:
   std::pmr::monotonic_buffer_resource arena;
+  std::pmr::monotonic_buffer_resource groupArena;
   std::pmr::monotonic_buffer_resource memberArena;
   std::pmr::unordered_set<std::pmr::string> texts{&arena};
   // Nodes need no destructor. Contents are in a list, which takes them from the arena one by one
