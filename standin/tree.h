@@ -116,9 +116,9 @@ struct alignas(64) Node {
 enum class NodeKind { DataMember, Group };
 
 // Owns its nodes and texts. They lie close together and in the order of the file, because a walk
-// over a large model otherwise spends most of its time waiting for memory. Data members, objects
-// and groups, and what else the tree holds each lie in an arena of their own, so that a pass over
-// one kind reads its memory in order.
+// over a large model otherwise spends most of its time waiting for memory. Objects and groups,
+// data members, and the rest (contents and texts) each lie in an arena of their own, so that a pass
+// over one kind reads memory in order.
 class Model {
  public:
   Text Pooled(std::string_view text);
