@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -109,7 +110,10 @@ class HierarchyBuilder {
     if (collectedGraphics.empty()) return;
     std::unordered_map<std::string, HierarchyNode*> ownerIndex;  // by full varname
     for (HierarchyNode* owner : owners) {
-      ownerIndex.try_emplace(owner->object->GetFullVarname(false), owner);
+      std::string name = owner->object->GetFullVarname(false);
+      // A graphic without an owner has an empty owner name; it must not find an owner whose name
+      // the host did not give.
+      if (!name.empty()) ownerIndex.try_emplace(std::move(name), owner);
     }
     for (ObjectHandle& graphic : collectedGraphics) {
       const auto owner = ownerIndex.find(GraphicOwnerName(*graphic));

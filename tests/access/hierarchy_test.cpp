@@ -84,6 +84,9 @@ TEST_F(Hierarchy, AGraphicHangsBelowItsOwner) {
     if (!owner) continue;
     EXPECT_THAT(*(std::ranges::find(found, owner) + 1), testing::StartsWith("g")) << graphic;
   }
+  const char* const inASystem = R"(
+      "sys": {"$type": "System", "b": {"$type": "Body"}, "g": {"$type": "Graphic", "body": "@b"}})";
+  EXPECT_THAT(Query({inASystem}, {"Body", "Graphic"}), ElementsAre("sys.b", "sys.g"));
 }
 
 TEST_F(Hierarchy, DumpsItselfOnlyWhenAsked) {
