@@ -107,7 +107,7 @@ class DeckSmith {
     int node2;
   };
   void WriteSubstructures();
-  void WriteSubstructure(const Flex_Body& body, int blockStart);
+  void WriteSubstructure(const Flex_Body& body, std::string_view set, int blockStart);
   void WriteFeaBodies();
   // Answers the index of the first marker on each node of the body, by the node's id.
   FirstIndex<int> WriteMarkersAndWelds(const Flex_Body& body);
@@ -162,7 +162,7 @@ class DeckSmith {
 
   // outputs.cpp
   void WriteGeneralOutputs();
-  void WriteMeasuringConnector(std::string_view set, const MBS_Connector& request);
+  void WriteMeasuringConnector(std::string_view set, const MBS_OutputRequest& request);
   void WriteForceOutputSet();
 
   DeckFile deckFile;

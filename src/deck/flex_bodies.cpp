@@ -1,6 +1,7 @@
 // The flexible bodies: substructures, and FEA bodies, whose mesh files the deck includes.
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/tables.h"
 #include "deck/deck_smith.h"
@@ -51,10 +52,21 @@ Point3 FromOrigin(const MBS_Marker& frame, Point3 offset) {
   return frame.origin == Point3{} ? offset : frame.origin + offset;
 }
 
+// A second body of one label would put its element into the first one's set, and the placement of
+// each would move both. Quoted, a name shows as the solver reads it.
+std::string SubstructureName(std::unordered_set<std::string>& taken, const Flex_Body& body) {
+  std::string name = body.title;
+  for (std::string tail; !taken.insert(Quoted(name)).second;) {
+    tail += Concat('/', body.id);
+    name = FittedName(body.title, tail);
+  }
+  return name;
+}
+
 // The solver moves the substructure first and then turns it, so the axis runs through the frame's
 // origin: a node p lands at origin + orientation * p.
-void WritePlacement(DeckFile& deck, const Flex_Body& body, const MBS_Marker& frame) {
-  deck.Line("*SUBSTRUCTURE PROPERTY, ELSET=", Quoted(body.title));
+void WritePlacement(DeckFile& deck, std::string_view set, const MBS_Marker& frame) {
+  deck.Line("*SUBSTRUCTURE PROPERTY, ELSET=", Quoted(set));
   deck.Data(frame.origin);
   if (AbsoluteDifference(frame.orientation, Orientation{}) <= 1e-6) return;
   const std::optional<EulerParameters> turn = MatrixToEulerParameters(frame.orientation);
@@ -77,6 +89,7 @@ void WriteDamping(DeckFile& deck, const Flex_Body& body) {
 void DeckSmith::WriteSubstructures() {
   bool first = true;
   int blockEnd = 0;
+  std::unordered_set<std::string> names;
   for (int i = 0; i < Count(model->flexBodyTable); ++i) {
     const Flex_Body& body = model->flexBodyTable[i];
     if (body.isFeaBody) continue;
@@ -84,11 +97,11 @@ void DeckSmith::WriteSubstructures() {
     // A body with more nodes than a block holds pushes the next blocks back.
     const int blockStart = std::max(kUnusedNodesPerBody * i, blockEnd);
     blockEnd = blockStart + Count(body.nodeIds);
-    WriteSubstructure(body, blockStart);
+    WriteSubstructure(body, SubstructureName(names, body), blockStart);
   }
 }
 
-void DeckSmith::WriteSubstructure(const Flex_Body& body, int blockStart) {
+void DeckSmith::WriteSubstructure(const Flex_Body& body, std::string_view set, int blockStart) {
   deckFile.Box(Concat("**   Substructure ", body.title, '/', body.id), 8);
   const FirstIndex<int> markerOnNode = WriteMarkersAndWelds(body);
   std::vector<int> nodes;
@@ -101,12 +114,12 @@ void DeckSmith::WriteSubstructure(const Flex_Body& body, int blockStart) {
 
   const std::size_t colon = body.fileSpec.find(':');
   const std::string library = PathFromDeck(deckPath, body.fileSpec.substr(colon + 1));
-  deckFile.Line("*ELEMENT, TYPE=z", body.fileSpec.substr(0, colon), ", ELSET=", Quoted(body.title),
+  deckFile.Line("*ELEMENT, TYPE=z", body.fileSpec.substr(0, colon), ", ELSET=", Quoted(set),
                 ", FILE=", WithoutExtension(library), ' ');
   WriteLongElementLine(deckFile, body.id, nodes);
 
   const MBS_Marker& frame = Marker(body.cmMarkerIndex);
-  WritePlacement(deckFile, body, frame);
+  WritePlacement(deckFile, set, frame);
   if (!unused.empty()) {
     deckFile.Line();
     deckFile.Line("** Global nodes for unused attachment nodes.");

@@ -1,5 +1,6 @@
 #include "deck/formats.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -26,6 +27,10 @@ std::string FormatReal(double value) {
 }
 
 std::string FormatWideReal(double value) { return ExponentField(value, 7, 16); }
+
+std::string FittedName(std::string_view text, std::string_view tail) {
+  return Concat(text.substr(0, kNameLength - std::min(tail.size(), kNameLength)), tail);
+}
 
 std::string FormatDateStamp(const std::tm& time) {
   constexpr std::array<std::string_view, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",

@@ -11,8 +11,9 @@ namespace {
 
 constexpr std::string_view kMeasuredTypes[] = {"DISPLACEMENT", "VELOCITY", "ACCELERATION"};
 
-std::string SetName(const MBS_OutputRequest& request) {
-  return Concat(ReplaceAll(request.title, '.', ' '), '/', request.id);
+// Of the connector's set, or with a suffix of its orientations.
+std::string SetName(const MBS_OutputRequest& request, std::string_view suffix = "") {
+  return FittedName(ReplaceAll(request.title, '.', ' '), Concat('/', request.id, suffix));
 }
 
 void BeginOutputSet(DeckFile& deck, std::string_view type) {
@@ -42,9 +43,9 @@ void DeckSmith::WriteGeneralOutputs() {
 }
 
 // Unlike the other connectors it runs from marker I to marker J, always on their own nodes.
-void DeckSmith::WriteMeasuringConnector(std::string_view set, const MBS_Connector& request) {
-  const std::string nameA = Concat(set, "-NODE_A");
-  const std::string nameB = Concat(set, "-NODE_B");
+void DeckSmith::WriteMeasuringConnector(std::string_view set, const MBS_OutputRequest& request) {
+  const std::string nameA = SetName(request, "-NODE_A");
+  const std::string nameB = SetName(request, "-NODE_B");
   const Orientation& a = Marker(request.markerI).orientation;
   const Orientation& b = Marker(request.markerJ).orientation;
   WriteOrientation(nameA, a.xAxis, a.yAxis);

@@ -6,6 +6,7 @@ namespace pks2inp {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 using testing::StartsWith;
 
@@ -90,6 +91,30 @@ TEST_F(FlexBodies, ASubstructureIsTurnedAboutTheOriginOfItsFrame) {
     EXPECT_THAT(deck, HasLines(placement));
     EXPECT_THAT(deck, Contains("     8000000," + Fields(node)));
   }
+}
+
+TEST_F(FlexBodies, ALabelThatAnEarlierSubstructureHasTakenGetsTheBodysId) {
+  const auto labelled = [](std::string_view label, std::string body) {
+    return body.insert(body.find('{') + 1, Concat(R"("$label": ")", label, R"(", )"));
+  };
+  const std::string long79(79, 'L');
+  WriteFile("mesh.inp", "");
+  Translate(
+      {Ground(), labelled("arm", FlexBody("b2", 2, 0, kCms)),
+       labelled("arm", FlexBody("b3", 3, 0, kFea)),  // has no set of its own
+       labelled("arm", FlexBody("b4", 4, 0, kCms)), labelled(long79, FlexBody("b5", 5, 0, kCms)),
+       labelled(long79, FlexBody("b6", 6, 0, kCms)), labelled("arm/9", FlexBody("b7", 7, 0, kCms)),
+       labelled("arm", FlexBody("b9", 9, 0, kCms))});
+  Lines sets;  // as the element and its placement name them
+  for (const std::string& line : deck) {
+    if (line.starts_with("*ELEMENT, TYPE=z") || line.starts_with("*SUBSTRUCTURE PROPERTY")) {
+      const std::size_t start = line.find('"') + 1;
+      sets.push_back(line.substr(start, line.find('"', start) - start));
+    }
+  }
+  const std::string cut = long79.substr(1) + "/6";
+  EXPECT_THAT(sets, ElementsAre("arm", "arm", "arm/4", "arm/4", long79, long79, cut, cut, "arm/9",
+                                "arm/9", "arm/9/9", "arm/9/9"));
 }
 
 TEST_F(FlexBodies, ANegativeZeroOfTheMeshIsWrittenAsZero) {

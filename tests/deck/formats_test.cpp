@@ -30,5 +30,22 @@ TEST(DeckFormats, DatesAndQuotedNames) {
   EXPECT_EQ(Quoted("a \"b\"/", 5), "\"a 'b'/5\"");
 }
 
+TEST(DeckFormats, ANameOfModelTextIsCutBeforeItsTailToEightyBytes) {
+  const std::string a77(77, 'a');
+  const struct {
+    std::string text;
+    std::string tail;
+    std::string name;
+  } cases[] = {
+      {"arm", "/5", "arm/5"},
+      {a77 + "a", "/5", a77 + "a/5"},  // fits as it is
+      {a77 + "aa", "/5", a77 + "a/5"},
+      {a77 + "aa", "/-2147483648-NODE_A", a77.substr(0, 61) + "/-2147483648-NODE_A"},
+      {a77 + "\xc3\xa9", "/5", a77 + "\xc3/5"},  // the solver sees single bytes
+      {"arm", std::string(81, '/'), std::string(81, '/')},
+  };
+  for (const auto& [text, tail, name] : cases) EXPECT_EQ(FittedName(text, tail), name) << text;
+}
+
 }  // namespace
 }  // namespace pks2inp

@@ -5,10 +5,13 @@ namespace pks2inp {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Le;
 using testing::Not;
+using testing::SizeIs;
 
 using GeneralOutputs = TranslationTest;
 
@@ -23,6 +26,17 @@ std::string ForceOn(std::string_view name, std::string_view joint) {
   return Output(
       name, 7, "FORCE", "ENTITY",
       Concat(R"("ent_type": "JOINT", "i_or_j": "BOTH_MARKERS", "joint_ref": "@)", joint, '"'));
+}
+
+// The texts between double quotes, outside comments.
+Lines QuotedTexts(const Lines& deck) {
+  Lines texts;
+  for (const std::string& line : deck) {
+    if (line.starts_with("**")) continue;
+    const std::vector<std::string_view> pieces = Split(line, '"');
+    for (std::size_t k = 1; k < pieces.size(); k += 2) texts.emplace_back(pieces[k]);
+  }
+  return texts;
 }
 
 TEST_F(GeneralOutputs, AreNotThereWithoutRequests) {
@@ -49,6 +63,32 @@ TEST_F(GeneralOutputs, MeasureWithAConnectorFromMarkerIToMarkerJ) {
                               R"(*ELEMENT OUTPUT,  ELSET="GENERAL_VELOCITY_OUTPUTS")", " CV,",
                               R"(*ELEMENT OUTPUT,  ELSET="PART_LPRF_COORD")"}));
   EXPECT_THAT(log, HasLines({kWriting, "", "", "TRANSLATION COMPLETED"}));
+}
+
+TEST_F(GeneralOutputs, CutALongTitleBeforeTheIdSoThatEachNameFitsInEightyCharacters) {
+  const auto labelled = [](std::string_view label) {
+    return Concat(Between("mi", "mj"), R"(, "$label": ")", label, '"');
+  };
+  const std::string t71(71, 't');
+  const std::string f71(71, 'f');
+  // A title holds 79 characters of its label. The third one fits with its id as it is.
+  Translate({ArmOnGround(), TwoPoints("a", 5, "DISP", labelled(t71 + "tt.tttt..tt")),
+             TwoPoints("b", 6, "DISP", labelled(t71 + "tt.tttt..tt")),
+             TwoPoints("c", 7, "DISP", labelled(f71 + "fffffff"))});
+  EXPECT_THAT(deck, HasLines({Concat(R"(*ORIENTATION, NAME=")", t71, R"(/5-NODE_A")")}));
+  EXPECT_THAT(deck, HasLines({Concat(R"(*ORIENTATION, NAME=")", t71, R"(/5-NODE_B")"),
+                              Fields({"1.", "0.", "0.", "0.", "1.", "0."}),
+                              Concat(R"(*ELEMENT, TYPE=CONN3D2, ELSET=")", t71, R"(tt tttt/5")"),
+                              Fields({"7000002", "9000003", "9000004"}),
+                              Concat(R"(*CONNECTOR SECTION, ELSET=")", t71, R"(tt tttt/5")"),
+                              " CARTESIAN, EULER",
+                              Concat('"', t71, R"(/5-NODE_A", ")", t71, R"(/5-NODE_B")")}));
+  EXPECT_THAT(deck, HasLines({Concat(R"(*ORIENTATION, NAME=")", f71, R"(/7-NODE_A")")}));
+  EXPECT_THAT(deck, Contains(Concat(R"(*ELEMENT, TYPE=CONN3D2, ELSET=")", f71, R"(fffffff/7")")));
+  EXPECT_THAT(deck, HasLines({R"(*ELSET, ELSET="GENERAL_DISPLACEMENT_OUTPUTS")",
+                              Concat('"', t71, R"(tt tttt/5",  ")", t71, R"(tt tttt/6",  ")", f71,
+                                     R"(fffffff/7")")}));
+  EXPECT_THAT(QuotedTexts(deck), Each(SizeIs(Le(80))));
 }
 
 TEST_F(GeneralOutputs, AreGatheredInASetForEachQuantity) {
