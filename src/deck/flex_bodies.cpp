@@ -53,7 +53,7 @@ Point3 FromOrigin(const MBS_Marker& frame, Point3 offset) {
 }
 
 // A second body of one label would put its element into the first one's set, and the placement of
-// each would move both. Quoted, a name shows as the solver reads it.
+// each would move both. Names are compared as the deck quotes them.
 std::string SubstructureName(std::unordered_set<std::string>& taken, const Flex_Body& body) {
   std::string name = body.title;
   for (std::string tail; !taken.insert(Quoted(name)).second;) {

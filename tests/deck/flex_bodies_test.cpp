@@ -104,7 +104,9 @@ TEST_F(FlexBodies, ALabelThatAnEarlierSubstructureHasTakenGetsTheBodysId) {
        labelled("arm", FlexBody("b3", 3, 0, kFea)),  // has no set of its own
        labelled("arm", FlexBody("b4", 4, 0, kCms)), labelled(long79, FlexBody("b5", 5, 0, kCms)),
        labelled(long79, FlexBody("b6", 6, 0, kCms)), labelled("arm/9", FlexBody("b7", 7, 0, kCms)),
-       labelled("arm", FlexBody("b9", 9, 0, kCms))});
+       labelled("arm", FlexBody("b9", 9, 0, kCms)),
+       labelled(R"(q\"q)", FlexBody("b10", 10, 0, kCms)),
+       labelled("q'q", FlexBody("b11", 11, 0, kCms))});
   Lines sets;  // as the element and its placement name them
   for (const std::string& line : deck) {
     if (line.starts_with("*ELEMENT, TYPE=z") || line.starts_with("*SUBSTRUCTURE PROPERTY")) {
@@ -114,7 +116,7 @@ TEST_F(FlexBodies, ALabelThatAnEarlierSubstructureHasTakenGetsTheBodysId) {
   }
   const std::string cut = long79.substr(1) + "/6";
   EXPECT_THAT(sets, ElementsAre("arm", "arm", "arm/4", "arm/4", long79, long79, cut, cut, "arm/9",
-                                "arm/9", "arm/9/9", "arm/9/9"));
+                                "arm/9", "arm/9/9", "arm/9/9", "q'q", "q'q", "q'q/11", "q'q/11"));
 }
 
 TEST_F(FlexBodies, ANegativeZeroOfTheMeshIsWrittenAsZero) {
