@@ -246,6 +246,10 @@ TEST_F(SpringDampers, ATorsionSpringsBehaviourFollowsItsProperties) {
     Translate({ArmOnGround(), kCurve,
                TorsionSpring("s", 4, {{"kt", c.kt}, {"ct", c.ct}, {"ang", "0.5"}, {"t", "1"}})});
     EXPECT_EQ(Behaviour(c.set), c.behaviour) << c.kt << c.ct;
+    // A curve record takes over its linear twin.
+    if (c.set != "TORS_SPR/1") {
+      EXPECT_THAT(Behaviour("TORS_SPR/1"), IsEmpty()) << c.kt << c.ct;
+    }
   }
 }
 

@@ -174,9 +174,9 @@ TEST_F(Sampling, TimeFunctionsSpanTheStepThatTheDeckWrites) {
                                Motion("m", 8, "rev", "DISP", Expr("TIME"))});
     Translate(model);
     EXPECT_THAT(deck, HasLines(c.procedure)) << c.simType;
-    EXPECT_THAT(deck, Contains(Concat(R"(*AMPLITUDE, NAME="MOTION_CURVE/1", DEFINITION=EQUALLY )",
-                                      "SPACED, FIXED INTERVAL=", c.interval,
-                                      ", BEGIN=0.0, SMOOTH=0.05")))
+    EXPECT_THAT(deck,
+                Contains(Concat(R"(*AMPLITUDE, NAME="MOTION_CURVE/1", DEFINITION=EQUALLY )",
+                                "SPACED, FIXED INTERVAL=", c.interval, ", BEGIN=0.0, SMOOTH=0.05")))
         << c.simType;
     EXPECT_THAT(deck, Contains(EquallySpaced(c.interval, "0"))) << c.simType;
     // The curve ends at 3 s.
