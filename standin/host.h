@@ -20,6 +20,8 @@ struct Host {
 
   int liveHandles = 0;
   int openIterations = 0;
+  // The texts that any MathParser was given to evaluate.
+  std::int64_t evaluations = 0;
 
   // Every call that has a status is counted, and from the one with this number on, this many fail.
   std::int64_t calls = 0;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "standin/host.h"
 #include "text/text.h"
 
 namespace {
@@ -215,6 +216,7 @@ void MathParser::RemoveFunc(std::string_view name) {
 void MathParser::AddGetFunc(GetFunction function) { getFunction = function; }
 
 symtab* MathParser::Evaluate(std::string_view text) {
+  ++standin::TheHost().evaluations;
   const auto findFunction = [this](std::string_view name) -> Function {
     for (const NamedFunction& known : functions) {
       if (EqualsIgnoringCase(known.name, name)) return known.function;

@@ -54,7 +54,9 @@ void DeckSmith::WriteAmplitudes() {
   deckFile.Data(0.0, 1.0, 1.0, 1.0);
 }
 
+// A motion names no node, and sampling its expression is costly.
 void DeckSmith::WriteMotionAmplitudes() {
+  if (isRehearsal) return;
   for (const MBS_JointMotion& motion : model->constantJointMotionTable) {
     if (CheckJoint(log, motion)) constantMotions.push_back({&motion, motion.value, "STEP"});
   }

@@ -18,6 +18,7 @@ bool DeckSmith::WriteDeck(const MBS_Model& finishedModel, const std::string& pat
   // The parts come first, yet must define the nodes that later sections name. A rehearsal, which
   // has neither file nor log, finds out which those are.
   DeckSmith rehearsal;
+  rehearsal.isRehearsal = true;
   rehearsal.Prepare(finishedModel, path, simEndTime, sampleSteps);
   rehearsal.WriteSections();
   isNodeNamed = std::move(rehearsal.isNodeNamed);

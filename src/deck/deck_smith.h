@@ -166,6 +166,8 @@ class DeckSmith {
   void WriteForceOutputSet();
 
   DeckFile deckFile;
+  // Learns the nodes that are named, and does no work that names none.
+  bool isRehearsal = false;
   const MBS_Model* model = nullptr;
   std::string deckPath;
   double endTime = 0.0;

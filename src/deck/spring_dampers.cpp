@@ -126,20 +126,37 @@ void WriteLinearTorsion(DeckFile& deck, const MBS_SpringDamper& spring) {
                       " ");
 }
 
-// A constant curve leaves its property to the twin, whatever its own value.
+// The stiffness of a linear record, as a curve record that takes it over writes it.
+void WriteTwinsTorsionStiffness(DeckFile& deck, const MBS_SpringDamper& linear) {
+  if (linear.stiffness > 0.0) {
+    WriteLinearBlock(deck, kElasticity, kTorsionComponent, linear.stiffness);
+    WriteReferenceAngle(deck, PreloadedAngle(linear));
+  } else {
+    WriteReferenceAngle(deck, linear.freeLength);
+  }
+}
+
+// A positive constant, such as an expression of numbers, has no linear twin to stand for it: the
+// curve record is its own. Any other constant leaves its property to the twin.
 void WriteCurveTorsion(DeckFile& deck, const MBS_SpringDamper& spring,
                        const MBS_SpringDamper* twin) {
-  if (!IsConstant(spring.stiffnessCurve)) {
-    WriteElasticity(deck, kTorsionComponent, spring.stiffnessCurve);
-    if (spring.stiffnessCurve.kind == CurveKind::Points) WriteReferenceAngle(deck, 0.0);
-  } else if (twin && twin->stiffness > 0.0) {
-    WriteLinearBlock(deck, kElasticity, kTorsionComponent, twin->stiffness);
-    WriteReferenceAngle(deck, PreloadedAngle(*twin));
+  const CurveData& stiffness = spring.stiffnessCurve;
+  const CurveData& damping = spring.dampingCurve;
+  if (!IsConstant(stiffness)) {
+    WriteElasticity(deck, kTorsionComponent, stiffness);
+    if (stiffness.kind == CurveKind::Points) WriteReferenceAngle(deck, 0.0);
+  } else if (IsEffective(stiffness)) {
+    MBS_SpringDamper own;
+    own.freeLength = spring.freeLength;
+    own.stiffness = stiffness.constant;
+    WriteTwinsTorsionStiffness(deck, own);
   } else {
-    WriteReferenceAngle(deck, twin ? twin->freeLength : 0.0);
+    WriteTwinsTorsionStiffness(deck, twin ? *twin : MBS_SpringDamper());
   }
-  if (!IsConstant(spring.dampingCurve)) {
-    WriteDamping(deck, kTorsionComponent, spring.dampingCurve);
+  if (!IsConstant(damping)) {
+    WriteDamping(deck, kTorsionComponent, damping);
+  } else if (IsEffective(damping)) {
+    WriteLinearBlock(deck, kDamping, kTorsionComponent, damping.constant);
   } else if (twin) {
     WriteLinearBlock(deck, kDamping, kTorsionComponent, twin->damping);  // a zero too
   }
@@ -193,7 +210,7 @@ void DeckSmith::WriteTorsionalSprings() {
   for (int k = 0; k < Count(curves); ++k) {
     const MBS_SpringDamper& spring = curves[k];
     DescribeTorsion(deckFile, *model, spring, "TORSIONAL (WITH CURVE)", '"' + spring.name + '"');
-    if (IsConstant(spring.stiffnessCurve) && IsConstant(spring.dampingCurve)) continue;
+    if (!IsEffective(spring.stiffnessCurve) && !IsEffective(spring.dampingCurve)) continue;
     BeginTorsionSpring(Concat("CURVE_RSPDP/", k + 1), Concat("TORS_SPR_CRV/", k + 1), " EULER,",
                        spring);
     WriteCurveTorsion(deckFile, spring, twins.TakeOver(spring.name));

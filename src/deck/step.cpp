@@ -48,7 +48,7 @@ void DeckSmith::WriteStep() {
                 ", EXTRAPOLATION=", named ? m.stepExtrapolation : "LINEAR",
                 ", INC=", TruncateToInt(m.stepIncrementLimit),
                 ", NLGEOM=YES, NAME=\"DYNAMIC ANALYSIS\", UNSYMM=YES");
-  if (m.simType == "STATIC") {
+  if (m.IsStaticStep()) {
     WriteStaticProcedure(deckFile, m);
   } else {
     WriteDynamicProcedure(deckFile, m);

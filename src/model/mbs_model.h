@@ -35,6 +35,11 @@ struct MBS_Model {
   // Whether ApplyMassScaling changed the masses by enough to say so.
   bool IsMassScaled() const;
 
+  // The deck has one step: static for this text alone, and dynamic for any other or none.
+  bool IsStaticStep() const { return simType == "STATIC"; }
+  // The time that the step spans, over which time functions are sampled.
+  double StepTimePeriod() const { return IsStaticStep() ? staticTimePeriod : dynamicTimePeriod; }
+
   // The analysis.
   std::string simType;
   std::string stepAmplitude;

@@ -105,11 +105,10 @@ void MBS_Writer::SendOffApiVersion(std::string_view versionText) {
   dataModel.apiVersion = versionText.substr(0, kApiVersionLength);
 }
 
-// The datasets have arrived, and the time period of their step goes before the caller's default.
-void MBS_Writer::SendOffSimulationEndTime(double endTime) {
-  simEndTime = dataModel.simType == "STATIC"    ? dataModel.staticTimePeriod
-               : dataModel.simType == "DYNAMIC" ? dataModel.dynamicTimePeriod
-                                                : endTime;
+// The datasets have arrived. The deck's step always has a time period of its own, and that goes
+// before the caller's default.
+void MBS_Writer::SendOffSimulationEndTime(double /*endTime*/) {
+  simEndTime = dataModel.StepTimePeriod();
 }
 
 void MBS_Writer::SendOffModelUnits(std::string_view forceUnit, std::string_view lengthUnit,

@@ -101,6 +101,14 @@ TEST_F(Motions, OneThatCannotBeEvaluatedIsZeroThereWithOneWarning) {
   EXPECT_THAT(deck, HasLines({kStep, R"("TRANS_JT/1", 1,          0.)"}));
 }
 
+TEST_F(Motions, AnExpressionIsEvaluatedAtTimeZeroAndThenOnceForEachSample) {
+  // 100 steps: 1 + 101 evaluations of the sampled motion, and 1 of the constant one.
+  TranslateWithJoints({Motion("a", 1, "rev", "DISP", Expr("SIN(TIME)")),
+                       Motion("b", 2, "trans", "DISP", Expr("2*3"))});
+  EXPECT_EQ(standin::TheHost().evaluations, 1 + 101 + 1);
+  EXPECT_THAT(deck, HasLines({kStep, R"("TRANS_JT/1", 1,          6.)", Varying(1)}));
+}
+
 TEST_F(Motions, TheSliderCrankIsDrivenThroughOneTurn) {
   TranslateExample("slider_crank.json");
   EXPECT_THAT(Warnings(), IsEmpty());

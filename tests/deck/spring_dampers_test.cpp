@@ -215,18 +215,41 @@ TEST_F(SpringDampers, ATorsionSpringsBehaviourFollowsItsProperties) {
        "CURVE_RSPDP/1",
        {elasticity + ", NONLINEAR", Fields({"-0.", "0."}), Fields({"100.", "1."}), kReferenceLine,
         " , , , ," + Sole("0."), damping, Sole("0.")}},
-      // A constant expression leaves its property to the linear record, and there is none.
+      // A positive constant expression stands for a linear record of its own, whose angle has no
+      // preload: the general form carries none. Another constant leaves its property to the twin.
       {Expr("10"), samples, "CURVE_RSPDP/1",
+       thenSamples({elasticity, Sole("10."), kReferenceLine, " , , , ," + Sole("28.64789")})},
+      {Expr("-10"), samples, "CURVE_RSPDP/1",
        thenSamples({kReferenceLine, " , , , ," + Sole("0.")})},
       {Expr("4*DIST; *Range('DIST', 1, 3, 1)"),
        Expr("3"),
        "CURVE_RSPDP/1",
-       {elasticity + ", NONLINEAR", Fields({"4.", "1."}), Fields({"12.", "3."})}},
+       {elasticity + ", NONLINEAR", Fields({"4.", "1."}), Fields({"12.", "3."}), damping,
+        Sole("3.")}},
+      {Expr("10"),
+       Expr("3"),
+       "CURVE_RSPDP/1",
+       {elasticity, Sole("10."), kReferenceLine, " , , , ," + Sole("28.64789"), damping,
+        Sole("3.")}},
+      {Expr("10"),
+       Lin("2"),
+       "CURVE_RSPDP/1",
+       {elasticity, Sole("10."), kReferenceLine, " , , , ," + Sole("28.64789"), damping,
+        Sole("2.")}},
+      {Lin("10"),
+       Expr("3"),
+       "CURVE_RSPDP/1",
+       {elasticity, Sole("10."), kReferenceLine, " , , , ," + Sole("34.377468"), damping,
+        Sole("3.")}},
   };
   for (const auto& c : cases) {
     Translate({ArmOnGround(), kCurve,
                TorsionSpring("s", 4, {{"kt", c.kt}, {"ct", c.ct}, {"ang", "0.5"}, {"t", "1"}})});
     EXPECT_EQ(Behaviour(c.set), c.behaviour) << c.kt << c.ct;
+    // A curve record takes over its linear twin.
+    if (c.set != "TORS_SPR/1") {
+      EXPECT_THAT(Behaviour("TORS_SPR/1"), IsEmpty()) << c.kt << c.ct;
+    }
   }
 }
 
@@ -238,8 +261,7 @@ TEST_F(SpringDampers, ASkippedRecordKeepsItsNumberAndLeavesItsTwin) {
     };
     const std::string curve = Crv("crv", "VEL");
     const std::string linear = spring("e", Lin("5"), Lin("0"));
-    // A torsion spring is skipped even for a positive constant.
-    Translate({ArmOnGround(), kCurve, spring("a", Lin("1"), Expr(torsion ? "2" : "-2")),
+    Translate({ArmOnGround(), kCurve, spring("a", Lin("1"), Expr("-2")),
                spring("b", Lin("3"), curve), spring("c", Expr("0"), curve),
                spring("d", Lin("0"), Lin("-1")), linear});
     EXPECT_EQ(Outline(), Concat("i", "iE-", "iE", "iE-", "iw", "i", torsion ? "iE" : "iE-"));

@@ -36,5 +36,34 @@ TEST(Finishing, ARotationalSpringIsLinkedToTheJointThatItSitsOn) {
   }
 }
 
+TEST(Finishing, MassesAreScaledToTheUnitThatForceLengthAndTimeMake) {
+  // A kilogram is 1 N s^2/m. A millisecond squared is 1e-6 s^2 and a minute squared 3600 s^2, so a
+  // kilogram is 1e-6 N s^2/mm, that is 1000 N ms^2/mm, and 1/3600 N min^2/m.
+  const struct {
+    const char* length;
+    const char* time;
+    double scale;
+  } cases[] = {
+      {"METER", "SECOND", 1.0},
+      {"MILLIMETER", "MILLISECOND", 1000.0},
+      {"METER", "MINUTE", 1.0 / 3600.0},
+  };
+  for (const auto& c : cases) {
+    MBS_Model model;
+    model.AddRigidBody({.mass = 2.0, .inertia = {.Ixx = 3.0, .Ixz = -5.0}});
+    model.forceUnit = "NEWTON";
+    model.lengthUnit = c.length;
+    model.massUnit = "KILOGRAM";
+    model.timeUnit = c.time;
+    model.ApplyMassScaling();
+    const Rigid_Body& body = model.rigidBodyTable.back();
+    EXPECT_DOUBLE_EQ(model.massScale, c.scale) << c.length << ' ' << c.time;
+    EXPECT_DOUBLE_EQ(body.mass, 2.0 * c.scale);
+    EXPECT_DOUBLE_EQ(body.inertia.Ixx, 3.0 * c.scale);
+    EXPECT_DOUBLE_EQ(body.inertia.Ixz, -5.0 * c.scale);
+    EXPECT_EQ(model.IsMassScaled(), c.scale != 1.0);
+  }
+}
+
 }  // namespace
 }  // namespace pks2inp

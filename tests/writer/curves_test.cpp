@@ -57,6 +57,12 @@ TEST_F(Sampling, AnExpressionIsSampledOverItsRangeOrElseOverTheSimulation) {
   }
 }
 
+TEST_F(Sampling, TheParametersOfAnAmplitudeKeepEightDigits) {
+  TranslateLineForce(Expr("TIME; *Range('TIME', 0.12345678, 0.99999999, 1)"));
+  EXPECT_THAT(deck, HasLines({EquallySpaced("0.87654321", "0.12345678"),
+                              "   1.2345678E-01,   9.9999999E-01", kSeparator}));
+}
+
 TEST_F(Sampling, AnExpressionThatNamesNoVariableIsRefused) {
   TranslateLineForce(Expr("SIN(1)"));
   EXPECT_THAT(log,
@@ -130,6 +136,57 @@ TEST_F(Sampling, AForcesCurveMustBeOneOfTimeAndCoverTheSimulation) {
     lines.push_back(kZeroForce);
     EXPECT_THAT(log, HasLines(lines));
     EXPECT_THAT(deck, Contains(kUnloaded));
+  }
+}
+
+// A static step of 2 s and a dynamic one of 4 s; the type chooses one when it is given.
+JsonMembers SimulationOptions(std::string_view simType) {
+  const auto period = [](std::string_view dataset, int seconds) {
+    return Concat('"', dataset, R"(": {"$type": "SimoptsDS", "time_period": )",
+                  R"({"$type": "RealData", "value": )", seconds, "}}");
+  };
+  JsonMembers options = {period("DS_ABAQUS_stat_simopts", 2), period("DS_ABAQUS_dyn_simopts", 4)};
+  if (!simType.empty()) {
+    options.push_back(Concat(R"("DS_ABAQUS_simopts": {"$type": "SimoptsDS", "simtype": )",
+                             R"({"$type": "OptionData", "value": ")", simType, R"("}})"));
+  }
+  return options;
+}
+
+TEST_F(Sampling, TimeFunctionsSpanTheStepThatTheDeckWrites) {
+  const Lines dynamicStep = {"*DYNAMIC, ALPHA=0", Fields({"0.001", "4."})};
+  const struct {
+    const char* simType;
+    Lines procedure;
+    const char* interval;
+  } cases[] = {
+      {"", dynamicStep, "0.04"},
+      {"static", dynamicStep, "0.04"},
+      {"DYNAMIC", dynamicStep, "0.04"},
+      {"STATIC", {"*STATIC, FACTOR=0", Fields({"0.001", "2.", "0.", "0.1"})}, "0.02"},
+  };
+  for (const auto& c : cases) {
+    JsonMembers model = SimulationOptions(c.simType);
+    model.insert(model.end(), {ArmOnGround(), Curve("short", 1, "0, 3", "0, 1"),
+                               Force("e", 5, "LOA_FORCE", {{"f", Expr("TIME")}}),
+                               Force("g", 6, "LOA_FORCE", {{"f", Crv("short", "TIME")}}),
+                               Joint("rev", 7, "RevJoint", "mi", "mj"),
+                               Motion("m", 8, "rev", "DISP", Expr("TIME"))});
+    Translate(model);
+    EXPECT_THAT(deck, HasLines(c.procedure)) << c.simType;
+    EXPECT_THAT(deck,
+                Contains(Concat(R"(*AMPLITUDE, NAME="MOTION_CURVE/1", DEFINITION=EQUALLY )",
+                                "SPACED, FIXED INTERVAL=", c.interval, ", BEGIN=0.0, SMOOTH=0.05")))
+        << c.simType;
+    EXPECT_THAT(deck, Contains(EquallySpaced(c.interval, "0"))) << c.simType;
+    // The curve ends at 3 s.
+    if (c.procedure != dynamicStep) {
+      EXPECT_THAT(Warnings(), IsEmpty());
+      EXPECT_THAT(deck, Contains(HasSubstr(R"(NAME="LINE FORCE CURVE 2", DEFINITION=TABULAR)")));
+    } else {
+      EXPECT_THAT(Warnings(), ElementsAre("WARNING: Curve 1 has no data at time=4[end_time]!"))
+          << c.simType;
+    }
   }
 }
 
