@@ -1,9 +1,11 @@
 // The beams, as two-node elements from marker J to marker I, and their materials.
 
 #include <cmath>
+#include <variant>
 
 #include "base/tables.h"
 #include "deck/deck_smith.h"
+#include "text/numbers.h"
 
 namespace pks2inp {
 namespace {
@@ -13,14 +15,34 @@ struct BeamMaterialRecord {
   double poissonRatio = 0.0;
 };
 
+double PoissonRatio(const BeamProperties& beam) {
+  return beam.youngsModulus / (2.0 * beam.shearModulus) - 1.0;
+}
+
+// What a material takes in place of a negative or undefined ratio.
+double MaterialPoissonRatio(double ratio) {
+  return std::isfinite(ratio) && ratio > 0.0 ? ratio : 0.0;
+}
+
+// A material wants a ratio from 0 to 0.5. Only one above it reaches the deck as it is.
+void WarnOfPoissonRatio(const Log& log, const MBS_Beam& beam) {
+  const double ratio = PoissonRatio(beam.properties);
+  if (ratio >= 0.0 && ratio <= 0.5) return;
+  std::string problem = std::isfinite(ratio)
+                            ? Concat("has a Poisson ratio E/(2G) - 1 of ", FormatGeneral(ratio, 6),
+                                     ratio < 0.0 ? ", below 0" : ", above 0.5")
+                            : "has no finite Poisson ratio E/(2G) - 1";
+  if (MaterialPoissonRatio(ratio) != ratio) problem += ": its material takes 0";
+  log.Line();
+  log.Line("WARNING: [", beam.label, "] (", beam.name, ", id ", beam.id, ") ", problem, '!');
+}
+
 // The distinct materials, in the order in which they were first needed.
 class BeamMaterials {
  public:
   // Answers the material's quoted name.
   std::string FindOrAddBeamMaterial(const BeamProperties& beam) {
-    const double ratio = beam.youngsModulus / (2.0 * beam.shearModulus) - 1.0;
-    const BeamMaterialRecord material{beam.youngsModulus,
-                                      std::isfinite(ratio) && ratio > 0.0 ? ratio : 0.0};
+    const BeamMaterialRecord material{beam.youngsModulus, MaterialPoissonRatio(PoissonRatio(beam))};
     const auto [entry, isNew] =
         positions.try_emplace({material.youngsModulus, material.poissonRatio}, Count(materials));
     if (isNew) materials.push_back(material);
@@ -103,6 +125,7 @@ void DeckSmith::WriteBeamForceElements() {
     deckFile.Line("*ELEMENT, TYPE=B31, ELSET=", set);
     WriteElementLine(beam);
     const Point3 firstAxis = Marker(beam.markerJ).orientation.zAxis;
+    if (!std::holds_alternative<GeneralSection>(*beam.section)) WarnOfPoissonRatio(log, beam);
     std::visit(SectionWriter{deckFile, materials, set, beam.properties, firstAxis}, *beam.section);
     deckFile.Separator();
   }

@@ -5,6 +5,7 @@
 
 #include "access/objects.h"
 #include "base/tables.h"
+#include "senders/core/beams.h"
 #include "senders/core/bushings.h"
 #include "senders/core/conventions.h"
 #include "senders/core/forces.h"
@@ -134,9 +135,14 @@ void ClassifySpringDamper(ModelTraversal& traversal, int /*index*/, int /*count*
 
 void ClassifyBeam(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& beam) {
   const bool takesMatrices = traversal.modelWriter.QueryEntityFormat() != EntityFormat::ByEntity;
-  const std::string damping = Members(beam).Text("damping_type");
-  if (damping == "CRATIO") AppendHandleCopy(traversal.cratioBeams, beam);
-  if (damping == "MATRIX" && takesMatrices) AppendHandleCopy(traversal.matrixBeams, beam);
+  const Members m(beam);
+  const std::string damping = m.Text("damping_type");
+  if (damping == "CRATIO") return AppendHandleCopy(traversal.cratioBeams, beam);
+  if (damping != "MATRIX") {
+    return WarnOfLeftOutBeam(m, Concat("its damping type [", damping, "] is not known"));
+  }
+  if (takesMatrices) return AppendHandleCopy(traversal.matrixBeams, beam);
+  WarnOfLeftOutBeam(m, "the selected solver takes no matrix damping");
 }
 
 void ClassifyBush(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& bushing) {

@@ -7,8 +7,9 @@ namespace pks2inp {
 MBS_Beam& MBS_Writer::AddBeam(ListPrefix list, const EntityTriple& entity,
                               const ConnectorQuadruple& connector, const BeamProperties& properties,
                               double dampingRatio) {
-  LogCount(list, "beams");
-  // A beam that was not sent leaves an empty record, since the position names the element set.
+  // A beam that was not sent leaves an empty record, since the position names the element set. The
+  // first beam that arrives opens the list, whatever its position.
+  if (dataModel.beamTable.empty()) LogCount(list.count, "beams");
   dataModel.beamTable.resize(list.index);
   MBS_Beam& beam = AddConnector(dataModel.beamTable, list, entity, connector);
   beam.properties = properties;

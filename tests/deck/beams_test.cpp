@@ -5,6 +5,7 @@ namespace pks2inp {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -60,6 +61,7 @@ TEST_F(Beams, OfAShapeShareTheirMaterials) {
                 Fields({"260.", "0.25"}),
                 "**"}));
   EXPECT_THAT(log, Contains(" Sending off   3 beams ...").Times(1));
+  EXPECT_THAT(Warnings(), IsEmpty());
 }
 
 TEST_F(Beams, OfAGeneralSectionCarryTheirOwnStiffness) {
@@ -86,9 +88,28 @@ TEST_F(Beams, HaveAPoissonRatioOfZeroInPlaceOfANegativeOrUndefinedOne) {
   EXPECT_THAT(deck, HasLines({R"(*MATERIAL, NAME="BEAM_FORCE /1 MAT")", "*ELASTIC",
                               Fields({"100.", "0."}), R"(*MATERIAL, NAME="BEAM_FORCE /2 MAT")",
                               "*ELASTIC", Fields({"0.", "0."}), "**"}));
+  const auto takesZero = [](std::string_view name, std::string_view problem) {
+    return Concat("WARNING: [", name, "] (", name, ", id 5) has ", problem,
+                  ": its material takes 0!");
+  };
+  EXPECT_THAT(Warnings(),
+              ElementsAre(takesZero("negative", "a Poisson ratio E/(2G) - 1 of -0.5, below 0"),
+                          takesZero("infinite", "no finite Poisson ratio E/(2G) - 1"),
+                          takesZero("undefined", "no finite Poisson ratio E/(2G) - 1")));
 }
 
-TEST_F(Beams, OfAnUnknownSectionAreLeftOutAndTheOthersKeepTheirSets) {
+TEST_F(Beams, KeepAPoissonRatioAboveAHalfWithAWarning) {
+  Translate({ArmOnGround(), Beam("zero", "CIRCULAR", R"("E": 200, "G": 100, "OD": 20)"),
+             Beam("half", "RECTANGULAR", R"("E": 300, "G": 100)"),
+             Beam("above", "RECTANGULAR", R"("E": 400, "G": 100)"),
+             Beam("general", "ARBITRARY", R"("E": 100, "G": 100)")});
+  EXPECT_THAT(deck, HasLines({R"(*MATERIAL, NAME="BEAM_FORCE /3 MAT")", "*ELASTIC",
+                              Fields({"400.", "1."})}));
+  EXPECT_THAT(Warnings(), ElementsAre("WARNING: [above] (above, id 5) has a Poisson ratio E/(2G) "
+                                      "- 1 of 1, above 0.5!"));
+}
+
+TEST_F(Beams, OfAnUnknownSectionAreLeftOutWithAWordAndTheOthersKeepTheirSets) {
   const std::string values = R"("E": 260, "G": 100, "OD": 20)";
   Translate({ArmOnGround(), Beam("a", "OVAL", values), Beam("b", "CIRCULAR", values),
              Beam("c", "", values)});
@@ -98,7 +119,11 @@ TEST_F(Beams, OfAnUnknownSectionAreLeftOutAndTheOthersKeepTheirSets) {
                 Fields({"7000002", "9000004", "9000003"}),
                 R"(*BEAM SECTION, SECTION=CIRC, ELSET="BEAM_FORCE/2", MAT="BEAM_FORCE /1 MAT")",
                 "         10.,", kGlobalZ, kSeparator, R"(*MATERIAL, NAME="BEAM_FORCE /1 MAT")"}));
-  EXPECT_THAT(Warnings(), IsEmpty());
+  EXPECT_THAT(log, Contains(" Sending off   3 beams ..."));
+  EXPECT_THAT(
+      Warnings(),
+      ElementsAre("WARNING: [a] (a, id 5) is left out: its section type [OVAL] is not known!",
+                  "WARNING: [c] (c, id 5) is left out: its section type [] is not known!"));
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST_F(JointSections, AJointThatIsTiedToTheGroundOrToNothingIsWarnedAbout) {
              Joint("j", 5, "BallJoint", "mi", "on")},
             {"node 9000005 is not defined"});
   EXPECT_THAT(Warnings(),
-              ElementsAre(HasSubstr("marker 30 is on a body that the deck does not hold")));
+              ElementsAre("WARNING: SendOffPointMass unused for the selected solver.",
+                          HasSubstr("marker 30 is on a body that the deck does not hold")));
 }
 
 // MBS_Writer never asks for these; another caller of WriteDeck can.

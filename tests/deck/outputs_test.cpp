@@ -8,7 +8,6 @@ using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Le;
 using testing::Not;
 using testing::SizeIs;
@@ -128,13 +127,16 @@ TEST_F(GeneralOutputs, WarnOnlyWhenTheyMeasureAtABodyThatTheDeckDoesNotHold) {
   const std::string pointMass = Entity("mass", "Body", 3, Marker("cm", 30, "mass"));
   Translate({ArmOnGround(), pointMass, TwoPoints("force", 5, "FORCE", Between("mass.cm", "mj")),
              TwoPoints("lost", 6, "DISP", R"("i": {"id": 99})")});
-  EXPECT_THAT(Warnings(), IsEmpty());
+  const std::string pointMassUnused = "WARNING: SendOffPointMass unused for the selected solver.";
+  EXPECT_THAT(Warnings(), ElementsAre(pointMassUnused));
 
   for (const std::string& markers : {Between("mass.cm", "mj"), Between("mj", "mass.cm")}) {
     Translate({ArmOnGround(), pointMass, TwoPoints("o", 5, "ACCL", markers)},
               {"node 9000005 is not defined"});
-    EXPECT_THAT(Warnings(), ElementsAre("WARNING: [o] (o, id 5) is not attached as in the model: "
-                                        "marker 30 is on a body that the deck does not hold!"));
+    EXPECT_THAT(Warnings(), ElementsAre(pointMassUnused,
+                                        "WARNING: [o] (o, id 5) is not attached as in the "
+                                        "model: marker 30 is on a body that the deck does "
+                                        "not hold!"));
   }
 }
 

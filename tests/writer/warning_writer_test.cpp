@@ -16,19 +16,17 @@ void SendThree(Api& writer, void (Api::*operation)(ListPrefix, Parameters...)) {
   }
 }
 
+// And for an operation without a list.
 template <class... Parameters>
-void SendThree(Api& writer, void (Api::*operation)(const EntityTriple&, Parameters...)) {
+void SendThree(Api& writer, void (Api::*operation)(Parameters...)) {
   for (int index = 0; index < 3; ++index) {
-    (writer.*operation)({}, std::remove_cvref_t<Parameters>{}...);
+    (writer.*operation)(std::remove_cvref_t<Parameters>{}...);
   }
 }
 
-void SendThree(Api& writer, void (Api::*operation)()) {
-  for (int index = 0; index < 3; ++index) (writer.*operation)();
-}
-
-template <class Operation>
-Lines LogOfThree(Operation operation) {
+// The log of one writer that the calls go to.
+template <class Calls>
+Lines LogOf(Calls calls) {
   Lines lines;
   SendOffOStream stream(&lines, [](void* owner, std::string_view line) {
     static_cast<Lines*>(owner)->emplace_back(line);
@@ -39,8 +37,13 @@ Lines LogOfThree(Operation operation) {
   DeckSmith deckWriter;
   MBS_Writer writer(model, deckWriter);
   writer.SetLogStream(GetLogStream);
-  SendThree(writer, operation);
+  calls(static_cast<Api&>(writer));
   return lines;
+}
+
+template <class Operation>
+Lines LogOfThree(Operation operation) {
+  return LogOf([operation](Api& writer) { SendThree(writer, operation); });
 }
 
 std::string Unused(std::string_view kind) {
@@ -106,6 +109,95 @@ TEST(WarningWriter, MarkerMotionsShareTheWarningOfTheConstantOnes) {
   EXPECT_EQ(LogOfThree(&Api::SendOffConstantMarkerMotion), lines("constant"));
   EXPECT_EQ(LogOfThree(&Api::SendOffExpressionMarkerMotion), lines("expression"));
   EXPECT_EQ(LogOfThree(&Api::SendOffCurveMarkerMotion), lines("curve"));
+}
+
+TEST(WarningWriter, KindsThatShareAListWarnEachAtTheirFirstCall) {
+  const EntityTriple entity;
+  const ConnectorQuadruple ends;
+  EXPECT_EQ(LogOf([&](Api& writer) {
+              writer.SendOffCVCVJoint({4, 0}, entity, ends, 1, 2, {}, {}, false);
+              writer.SendOffPointToCurveJoint({4, 1}, entity, ends, 1, {}, {});
+              writer.SendOffCVCVJoint({4, 2}, entity, ends, 1, 2, {}, {}, false);
+              writer.SendOffPTSFJoint({4, 3}, entity, ends, 1, {});
+            }),
+            (Lines{" Sending off   4 CVCV joints ...", Unused("CVCVJoint"), Unused("PTCVJoint"),
+                   Unused("PTSFJoint")}));
+  EXPECT_EQ(LogOf([&](Api& writer) {
+              writer.SendOffParamCurvePoints({2, 0}, entity, false, false, {}, {}, {});
+              writer.SendOffUserSubParamCurve({2, 1}, entity, false, 0, 1, {});
+            }),
+            (Lines{Unused("ParamCurveData"), Unused("UserSubParamCurve")}));
+}
+
+TEST(WarningWriter, AListOfOneKindWarnsAlsoAfterAnEarlierListOfThatKind) {
+  EXPECT_EQ(LogOf([](Api& writer) {
+              for (int list = 0; list < 2; ++list) {
+                writer.SendOffUserSubScalarForce({1, 0}, {}, {}, "", {});
+              }
+            }),
+            (Lines{" Sending off   1 usersub scalar force ...", Unused("UserSubScalarForce"),
+                   " Sending off   1 usersub scalar force ...", Unused("UserSubScalarForce")}));
+}
+
+TEST(WarningWriter, WhatActsOnTheMechanismWithoutAListWarnsOnce) {
+#define CHECK(kind) EXPECT_EQ(LogOfThree(&Api::SendOff##kind), Lines{Unused(#kind)})
+  CHECK(PointMass);
+  CHECK(ScrewJoint);
+  CHECK(RevoluteJointIC);
+  CHECK(TranslationalJointIC);
+  CHECK(CylindricalJointIC);
+  CHECK(PointToDeformableCurveJoint);
+  CHECK(PointToDeformableSurfaceJoint);
+  CHECK(UserSubJointMotion);
+  CHECK(UserSubMarkerMotion);
+  CHECK(UserSubTwoJointCoupler);
+  CHECK(UserSubThreeJointCoupler);
+  CHECK(MultiPointForce);
+  CHECK(MultiPointForceCMatrix);
+  CHECK(UserConstraint);
+  CHECK(Gear);
+  CHECK(Sensor);
+  CHECK(UserSubSensor);
+  CHECK(Field);
+  CHECK(FieldCMatrix);
+  CHECK(UserSubField);
+  CHECK(Contact);
+  CHECK(PointToDeformableSurfaceContact);
+  CHECK(TwoJointCouplerNative);
+  CHECK(ThreeJointCouplerNative);
+  CHECK(UserSubTwoJointCouplerNative);
+  CHECK(UserSubThreeJointCouplerNative);
+  CHECK(ConstantScalarForceNative);
+  CHECK(ConstantScalarTorqueNative);
+  CHECK(GeneralScalarForceNative);
+  CHECK(GeneralScalarTorqueNative);
+  CHECK(UserSubScalarForceNative);
+  CHECK(UserSubScalarTorqueNative);
+  CHECK(ActionOnlyConstantForceTorque);
+  CHECK(ActionReactionConstantForceTorque);
+  CHECK(ActionOnlyGeneralForceTorque);
+  CHECK(ActionReactionGeneralForceTorque);
+#undef CHECK
+  EXPECT_EQ(LogOf([](Api& writer) {
+              writer.SendOffGear({}, 1, 2, 3);
+              writer.SendOffPointMass({}, 1, 2, {}, {});
+              writer.SendOffGear({}, 1, 2, 3);
+            }),
+            (Lines{Unused("Gear"), Unused("PointMass")}));
+}
+
+TEST(WarningWriter, WhatActsOnNothingByItselfStaysSilent) {
+#define CHECK(kind) EXPECT_EQ(LogOfThree(&Api::SendOff##kind), Lines{})
+  CHECK(SolverVariable);
+  CHECK(UserSubSolverVariable);
+  CHECK(StateEquation);
+  CHECK(Matrix);
+  CHECK(DeformableCurve);
+  CHECK(DeformableSurface);
+  CHECK(SensorEvaluation);
+  CHECK(CornerBoxGraphic);
+  CHECK(ResetMotionCommand);
+#undef CHECK
 }
 
 TEST(WarningWriter, AnOperationWithoutAListWarnsAtEveryCall) {

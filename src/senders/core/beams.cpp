@@ -1,7 +1,9 @@
 #include "senders/core/beams.h"
 
+#include "api/log_stream.h"
 #include "senders/core/conventions.h"
 #include "text/numbers.h"
+#include "text/text.h"
 
 namespace pks2inp {
 
@@ -33,7 +35,16 @@ void EmitBeam(ModelTraversal& traversal, int index, int count, pksIObject& beam)
   } else if (type == "RECTANGULAR") {
     send(&Model_API::SendOffRectangularBeam, &Model_API::SendOffRectangularBeamCMtx,
          RectangularSection{m.Real("p2dim"), m.Real("p3dim"), m.Real("as2"), m.Real("as3")});
+  } else {
+    WarnOfLeftOutBeam(m, Concat("its section type [", type, "] is not known"));
   }
+}
+
+void WarnOfLeftOutBeam(const Members& beam, std::string_view reason) {
+  const EntityTriple entity = ReadEntity(beam);
+  Log(GetLogStream)
+      .Line("WARNING: [", entity.label, "] (", entity.varname, ", id ", entity.id,
+            ") is left out: ", reason, '!');
 }
 
 }  // namespace pks2inp

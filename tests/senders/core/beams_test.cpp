@@ -22,11 +22,20 @@ class BeamSender : public TraversalTest {
 
   Lines BeamCalls() {
     Traverse({ArmOnGround(), Beam("m", "CIRCULAR", "MATRIX"), Beam("c", "CIRCULAR", "CRATIO"),
-              Beam("u", "OVAL", "CRATIO"), Beam("r", "RECTANGULAR", "CRATIO"),
-              Beam("a", "ARBITRARY", "CRATIO")});
+              Beam("u", "OVAL", "CRATIO"), Beam("v", "CIRCULAR", "VISCOUS"),
+              Beam("r", "RECTANGULAR", "CRATIO"), Beam("a", "ARBITRARY", "CRATIO")});
     std::erase_if(writer.calls, [](const auto& call) { return call.find("Beam(") == call.npos; });
     return writer.calls;
   }
+
+  Lines Warnings() const {
+    Lines warnings = log;
+    std::erase_if(warnings, [](const auto& line) { return !line.starts_with("WARNING: "); });
+    return warnings;
+  }
+
+  static constexpr char kUnknownDamping[] =
+      "WARNING: [v] (v, id 5) is left out: its damping type [VISCOUS] is not known!";
 };
 
 TEST_F(BeamSender, SendsEachKindOfSectionByItsOwnOperationInOneList) {
@@ -34,6 +43,12 @@ TEST_F(BeamSender, SendsEachKindOfSectionByItsOwnOperationInOneList) {
               ElementsAre(Call("SendOffCircularBeam(4, 0", "c", "10, 8, 1.1, 0.01)"),
                           Call("SendOffRectangularBeam(4, 2", "r", "4, 6, 1.2, 1.3, 0.01)"),
                           Call("SendOffGeneralBeam(4, 3", "a", "7, 11, 22, 33, 1.2, 1.3, 0.01)")));
+  EXPECT_THAT(Warnings(),
+              ElementsAre("WARNING: [m] (m, id 5) is left out: the selected solver takes no "
+                          "matrix damping!",
+                          kUnknownDamping,
+                          "WARNING: [u] (u, id 5) is left out: its section type [OVAL] is not "
+                          "known!"));
 }
 
 TEST_F(BeamSender, SendsOnlyGeneralSectionsToAWriterThatTakesNoKinds) {
@@ -45,6 +60,7 @@ TEST_F(BeamSender, SendsOnlyGeneralSectionsToAWriterThatTakesNoKinds) {
                           Call("SendOffGeneralBeam(4, 2", "r", general),
                           Call("SendOffGeneralBeam(4, 3", "a", general),
                           Call("SendOffBeam(1, 0", "m", "7, 11, 22, 33, 1.2, 1.3, [3, 1, 2])")));
+  EXPECT_THAT(Warnings(), ElementsAre(kUnknownDamping));
 }
 
 }  // namespace

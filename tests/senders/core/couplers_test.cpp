@@ -94,6 +94,8 @@ TEST_F(TranslatedCouplers, AreReportedAndLeaveNoTraceInTheDeckOrTheSummary) {
   Translate({kMechanism, Coupler("c1", 1, "2JOINT"), Coupler("c2", 2, "2JOINT"),
              Coupler("c3", 3, "3JOINT"), Coupler("u2", 4, "2JOINT", R"("user": true)")});
   EXPECT_THAT(log, HasLines({" Sending off   2 two-joint coupler constraints ...",
+                             "WARNING: SendOffUserSubTwoJointCoupler unused for the selected "
+                             "solver.",
                              " Sending off   1 three-joint coupler constraints ...", "",
                              "WARNING: Three-joint coupler constraint NOT supported. This element "
                              "will not be translated!"}));
