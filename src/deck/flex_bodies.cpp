@@ -16,6 +16,15 @@ constexpr int kUnusedNodesPerBody = 1000;
 
 constexpr double kWeldDistanceSquared = 1e-6;
 
+// A path cannot be shortened, and may make a line longer than the solver reads.
+void WarnIfTooLong(const Log& log, const DeckFile& deck, std::string_view kind,
+                   const Flex_Body& body) {
+  if (deck.LastLineLength() <= kMaxLineLength) return;
+  log.Line();
+  log.Line("WARNING: The path of ", kind, " [", body.title, "] (id ", body.id, ") makes a line of ",
+           deck.LastLineLength(), " characters, longer than the solver reads!");
+}
+
 // Numbers that would reach the marker nodes go on behind them.
 int UnusedNodeNumber(int offset) {
   const int node = kFirstUnusedNode + offset;
@@ -102,7 +111,8 @@ void DeckSmith::WriteSubstructure(const Flex_Body& body, int blockStart) {
   const std::size_t colon = body.fileSpec.find(':');
   const std::string library = PathFromDeck(deckPath, body.fileSpec.substr(colon + 1));
   deckFile.Line("*ELEMENT, TYPE=z", body.fileSpec.substr(0, colon), ", ELSET=", Quoted(body.title),
-                ", FILE=", WithoutExtension(library), ' ');
+                ", FILE=", Path{WithoutExtension(library)}, ' ');
+  WarnIfTooLong(log, deckFile, "substructure", body);
   WriteLongElementLine(deckFile, body.id, nodes);
 
   const MBS_Marker& frame = Marker(body.cmMarkerIndex);
@@ -133,7 +143,8 @@ void DeckSmith::WriteFeaBodies() {
       if (marker) welds.push_back({kFirstMarkerNode + *marker, node});
     }
     WriteWelds(PartName(body.id, "_ATTACHMENT_WELDS"), welds);
-    deckFile.Line("*INCLUDE, INPUT = ", PathFromDeck(deckPath, body.fileSpec), ' ');
+    deckFile.Line("*INCLUDE, INPUT = ", Path{PathFromDeck(deckPath, body.fileSpec)}, ' ');
+    WarnIfTooLong(log, deckFile, "FEA body", body);
   }
 }
 

@@ -7,7 +7,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Not;
 
 using GeneralOutputs = TranslationTest;
@@ -54,14 +53,16 @@ TEST_F(GeneralOutputs, MeasureWithAConnectorFromMarkerIToMarkerJ) {
 TEST_F(GeneralOutputs, AreGatheredInASetForEachQuantity) {
   Translate({ArmOnGround(), TwoPoints("f", 1, "FORCE"), TwoPoints("a", 2, "ACCL"),
              TwoPoints("d", 3, "DISP"), TwoPoints("e", 4, "DISP")});
-  // A force between two points has no connector to name.
-  EXPECT_THAT(deck,
-              HasLines({kSeparator, R"(*ELSET, ELSET="GENERAL_DISPLACEMENT_OUTPUTS")",
-                        R"("d/3",  "e/4")", "**", R"(*ELSET, ELSET="GENERAL_ACCELERATION_OUTPUTS")",
-                        R"("a/2",  )", "**", R"(*ELSET, ELSET="GENERAL_FORCE_OUTPUTS")", "**"}));
+  // A force between two points has no connector to name, and its set would stay empty.
+  EXPECT_THAT(deck, HasLines({kSeparator, R"(*ELSET, ELSET="GENERAL_DISPLACEMENT_OUTPUTS")",
+                              R"("d/3",  "e/4")", "**",
+                              R"(*ELSET, ELSET="GENERAL_ACCELERATION_OUTPUTS")", R"("a/2",  )"}));
   EXPECT_THAT(deck, HasLines({R"(*ELEMENT OUTPUT,  ELSET="GENERAL_DISPLACEMENT_OUTPUTS")", " CP,",
                               R"(*ELEMENT OUTPUT,  ELSET="GENERAL_ACCELERATION_OUTPUTS")", " CA,",
-                              R"(*ELEMENT OUTPUT,  ELSET="GENERAL_FORCE_OUTPUTS")", " CTF,"}));
+                              R"(*ELEMENT OUTPUT,  ELSET="PART_LPRF_COORD")"}));
+  EXPECT_THAT(deck, Not(Contains(HasSubstr("GENERAL_FORCE_OUTPUTS"))));
+  EXPECT_THAT(Warnings(), ElementsAre("WARNING: The force output [f] (f, id 1) finds no connector "
+                                      "in the deck and is left out!"));
 }
 
 TEST_F(GeneralOutputs, ListTheElementOfAJointOnceForEachOutputThatAsksForItsForce) {
@@ -74,6 +75,12 @@ TEST_F(GeneralOutputs, ListTheElementOfAJointOnceForEachOutputThatAsksForItsForc
              Output("all", 9, "FORCE", "ENTITY_SET", R"("entset_type": "JOINTS")")});
   EXPECT_THAT(deck, HasLines({"**", R"(*ELSET, ELSET="GENERAL_FORCE_OUTPUTS")",
                               "7000003, 7000002, 7000003, 7000002 ", "7000003, ", "**"}));
+  EXPECT_THAT(deck, HasLines({R"(*ELEMENT OUTPUT,  ELSET="GENERAL_FORCE_OUTPUTS")", " CTF,"}));
+  // The set's own requests for the joint without an id and for the one that the deck does not hold
+  // find nothing either.
+  EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("[b] (b, id 7) finds no connector"),
+                                      HasSubstr("[all] (all, id 80000002) finds no connector"),
+                                      HasSubstr("[all] (all, id 80000003) finds no connector")));
 }
 
 TEST_F(GeneralOutputs, HaveTheNodesOfAPartsOwnFramesWritten) {
@@ -88,7 +95,7 @@ TEST_F(GeneralOutputs, WarnOnlyWhenTheyMeasureAtABodyThatTheDeckDoesNotHold) {
   const std::string pointMass = Entity("mass", "Body", 3, Marker("cm", 30, "mass"));
   Translate({ArmOnGround(), pointMass, TwoPoints("force", 5, "FORCE", Between("mass.cm", "mj")),
              TwoPoints("lost", 6, "DISP", R"("i": {"id": 99})")});
-  EXPECT_THAT(Warnings(), IsEmpty());
+  EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("force output [force]")));
 
   for (const std::string& markers : {Between("mass.cm", "mj"), Between("mj", "mass.cm")}) {
     Translate({ArmOnGround(), pointMass, TwoPoints("o", 5, "ACCL", markers)},

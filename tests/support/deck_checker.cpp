@@ -142,7 +142,7 @@ class DeckChecker {
       Refer(kind, value);
     }
     if (kSectionKeywords.contains(keyword) && kind == "element set") {
-      DefineOnce(Concat(keyword.substr(1), " of"), Concat(kind, ' ', value));
+      Once(Concat(keyword.substr(1), " of ", kind, ' ', value));
     }
   }
 
@@ -216,7 +216,10 @@ class DeckChecker {
 
   void DefineOnce(std::string_view kind, const std::string& label) {
     if (!IsNumber(label)) CheckLabel(label);
-    const std::string thing = Concat(kind, ' ', label);
+    Once(Concat(kind, ' ', label));
+  }
+
+  void Once(const std::string& thing) {
     if (!defined.insert(thing).second) problems.push_back(thing + " is defined twice");
   }
 
