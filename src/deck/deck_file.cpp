@@ -99,10 +99,10 @@ void DeckFile::EndLine() {
     while (path < pathsInLine.size() && pathsInLine[path].second <= k) ++path;
     const bool isInPath = path < pathsInLine.size() && pathsInLine[path].first <= k;
     char& c = line[k];
-    if (isComment || isInPath) {
-      if (IsControl(c)) c = ' ';
-    } else if (IsControl(c) || !IsAscii(c)) {
-      c = '_';
+    if (!isComment && !isInPath) {
+      c = InKeywordLine(c);
+    } else if (IsControl(c)) {
+      c = ' ';
     }
   }
   lastLineLength = line.size();

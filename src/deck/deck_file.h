@@ -12,11 +12,16 @@
 
 #include "base/geometry.h"
 #include "deck/formats.h"
+#include "text/text.h"
 
 namespace pks2inp {
 
 // The solver reads no more of a keyword or data line.
 inline constexpr std::size_t kMaxLineLength = 256;
+
+// A character of model text as a keyword or data line holds it: the solver reads 7-bit ASCII
+// without control characters.
+constexpr char InKeywordLine(char c) { return IsControl(c) || !IsAscii(c) ? '_' : c; }
 
 // A real as the value of a keyword's parameter: eight significant digits, no padding.
 struct Parameter {
@@ -35,10 +40,9 @@ class DeckFile {
   // False when anything could not be written.
   bool Close();
 
-  // One line of texts, plain integers, reals as FormatReal fields, Parameters and Paths. In a
-  // keyword or data line, a control character or a byte outside 7-bit ASCII becomes "_", since the
-  // solver reads no other; a comment or a path keeps its text, but for control characters, which
-  // become blanks. So no text of the model can start a line.
+  // One line of texts, plain integers, reals as FormatReal fields, Parameters and Paths. A keyword
+  // or data line holds its texts InKeywordLine. A comment or a path keeps its text, but for control
+  // characters, which become blanks. So no text of the model can start a line.
   template <class... Pieces>
   void Line(const Pieces&... pieces) {
     if (!file.is_open()) return;

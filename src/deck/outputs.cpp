@@ -74,9 +74,11 @@ void DeckSmith::WriteForceOutputSet() {
     if (element) {
       elements.push_back(Concat(*element));
     } else {
+      const std::string entity =
+          request.entityName.empty() ? "" : Concat(" of ", request.entityName);
       log.Line();
       log.Line("WARNING: The force output [", request.label, "] (", request.name, ", id ",
-               request.id, ") finds no connector in the deck and is left out!");
+               request.id, ") finds no connector", entity, " in the deck and is left out!");
     }
   }
   if (elements.empty()) return;

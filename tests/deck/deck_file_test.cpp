@@ -46,8 +46,7 @@ TEST_F(DeckLines, ItemsGoFourToALineOrFewerWhereFourWouldNotFit) {
       {{Text('x', 300), "y"}, ",  ", "", {Text('x', 300) + ",  ", "y,  "}},
   };
   for (const auto& [items, separator, endOfFullLine, lines] : cases) {
-    EXPECT_EQ(Written([&](DeckFile& file) { file.Items(items, separator, endOfFullLine); }),
-              lines);
+    EXPECT_EQ(Written([&](DeckFile& file) { file.Items(items, separator, endOfFullLine); }), lines);
   }
 }
 
@@ -59,11 +58,11 @@ TEST_F(DeckLines, KeywordAndDataLinesHoldOnlySevenBitAsciiButCommentsPathsAndTem
     file.Line("*INCLUDE, INPUT = ", Path{Concat(kUmlaut, "/mesh\r.inp")}, ' ', kUmlaut);
     file.Verbatim(Concat("*HEADING\t", kUmlaut, '\n'));
   });
-  EXPECT_THAT(lines, ElementsAre(R"(*ELSET, ELSET="Lenkgetriebe __bersetzung_")",
-                                 R"("a_b_*END STEP", 1,          2.)",
-                                 "**   Part Lenkgetriebe " + kUmlaut + "bersetzung /2",
-                                 "*INCLUDE, INPUT = " + kUmlaut + "/mesh .inp __",
-                                 "*HEADING\t" + kUmlaut));
+  EXPECT_THAT(
+      lines, ElementsAre(R"(*ELSET, ELSET="Lenkgetriebe __bersetzung_")",
+                         R"("a_b_*END STEP", 1,          2.)",
+                         "**   Part Lenkgetriebe " + kUmlaut + "bersetzung /2",
+                         "*INCLUDE, INPUT = " + kUmlaut + "/mesh .inp __", "*HEADING\t" + kUmlaut));
 }
 
 TEST_F(DeckLines, ALabelOutsideSevenBitAsciiKeepsItsLettersInCommentsOnly) {
@@ -84,9 +83,9 @@ TEST_F(DeckLines, LongTitlesPutFewerOutputsOnALine) {
   Lines items;
   for (int id = 1; id <= 5; ++id) {
     const std::string title = Text(static_cast<char>('a' + id), 70);
-    model.push_back(Output(Concat('o', id), id, "DISP", "TWO_POINTS",
-                           Concat(R"("i_or_j": "I_MARKER", )", Between("mi", "mj"),
-                                  R"(, "$label": ")", title, '"')));
+    model.push_back(Output(
+        Concat('o', id), id, "DISP", "TWO_POINTS",
+        Concat(R"("i_or_j": "I_MARKER", )", Between("mi", "mj"), R"(, "$label": ")", title, '"')));
     items.push_back(Quoted(title, '/', id));
   }
   Translate(model);

@@ -78,9 +78,12 @@ TEST_F(GeneralOutputs, ListTheElementOfAJointOnceForEachOutputThatAsksForItsForc
   EXPECT_THAT(deck, HasLines({R"(*ELEMENT OUTPUT,  ELSET="GENERAL_FORCE_OUTPUTS")", " CTF,"}));
   // The set's own requests for the joint without an id and for the one that the deck does not hold
   // find nothing either.
-  EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("[b] (b, id 7) finds no connector"),
-                                      HasSubstr("[all] (all, id 80000002) finds no connector"),
-                                      HasSubstr("[all] (all, id 80000003) finds no connector")));
+  EXPECT_THAT(
+      Warnings(),
+      ElementsAre("WARNING: The force output [b] (b, id 7) finds no connector of unwritten "
+                  "in the deck and is left out!",
+                  HasSubstr("[all] (all, id 80000002) finds no connector of noId in"),
+                  HasSubstr("[all] (all, id 80000003) finds no connector of unwritten in")));
 }
 
 TEST_F(GeneralOutputs, HaveTheNodesOfAPartsOwnFramesWritten) {

@@ -50,7 +50,7 @@ bool IsNonFinite(std::string entry) {
 }
 
 bool IsPlainAscii(std::string_view line) {
-  return std::ranges::none_of(line, [](char c) { return IsControl(c) || (c & 0x80) != 0; });
+  return std::ranges::none_of(line, [](char c) { return IsControl(c) || !IsAscii(c); });
 }
 
 // The kind of thing that a parameter names.
@@ -68,13 +68,14 @@ const std::map<std::string, std::string> kDefiningKeywords = {{"*ORIENTATION", "
 
 // Keywords that give the elements of a set their section or properties, once.
 const std::set<std::string> kSectionKeywords = {
-    "*CONNECTOR SECTION",     "*BEAM SECTION", "*BEAM GENERAL SECTION", "*SUBSTRUCTURE PROPERTY",
-    "*MASS",                  "*ROTARY INERTIA"};
+    "*CONNECTOR SECTION",     "*BEAM SECTION", "*BEAM GENERAL SECTION",
+    "*SUBSTRUCTURE PROPERTY", "*MASS",         "*ROTARY INERTIA"};
 
 // Data lines that begin with a node or element, or with a set of them.
 const std::map<std::string, std::string> kLeadingNames = {
-    {"*BOUNDARY", "node"},       {"*CLOAD", "node"},           {"*INITIAL CONDITIONS", "node"},
-    {"*DLOAD", "element"},       {"*CONNECTOR LOAD", "element"}, {"*CONNECTOR MOTION", "element"}};
+    {"*BOUNDARY", "node"},           {"*CLOAD", "node"},
+    {"*INITIAL CONDITIONS", "node"}, {"*DLOAD", "element"},
+    {"*CONNECTOR LOAD", "element"},  {"*CONNECTOR MOTION", "element"}};
 
 class DeckChecker {
  public:
