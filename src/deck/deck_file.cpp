@@ -35,11 +35,17 @@ void DeckFile::Items(std::span<const std::string> items, std::string_view separa
                      std::string_view endOfFullLine) {
   constexpr std::size_t kPerLine = 4;
   while (!items.empty()) {
-    const std::size_t count = std::min(items.size(), kPerLine);
     std::string text = items.front();
-    for (const std::string& item : items.subspan(1, count - 1)) text += Concat(separator, item);
+    std::size_t count = 1;
+    for (; count < std::min(items.size(), kPerLine); ++count) {
+      const bool takesTheRest = count + 1 == items.size() && count + 1 < kPerLine;
+      const std::size_t end = takesTheRest ? 0 : endOfFullLine.size();
+      if (text.size() + separator.size() + items[count].size() + end > kMaxLineLength) break;
+      text += Concat(separator, items[count]);
+    }
+    const bool isFull = count == kPerLine || count < items.size();
     // An item alone on its line keeps its separator.
-    Line(text, count == 1 ? separator : count == kPerLine ? endOfFullLine : "");
+    Line(text, count == 1 ? separator : isFull ? endOfFullLine : "");
     items = items.subspan(count);
   }
 }
@@ -74,6 +80,11 @@ void DeckFile::Separator() { Line("**", std::string(80, '-'), "**"); }
 
 void DeckFile::Put(Parameter parameter) { line += FormatGeneral(Noted(parameter.value), 8); }
 
+void DeckFile::Put(Path path) {
+  pathsInLine.emplace_back(line.size(), line.size() + path.text.size());
+  line += path.text;
+}
+
 void DeckFile::PutField(Point3 point) {
   Put(point.x);
   Put(',');
@@ -83,10 +94,22 @@ void DeckFile::PutField(Point3 point) {
 }
 
 void DeckFile::EndLine() {
-  std::ranges::replace_if(line, IsControl, ' ');
+  const bool isComment = line.starts_with("**");
+  for (std::size_t k = 0, path = 0; k < line.size(); ++k) {
+    while (path < pathsInLine.size() && pathsInLine[path].second <= k) ++path;
+    const bool isInPath = path < pathsInLine.size() && pathsInLine[path].first <= k;
+    char& c = line[k];
+    if (!isComment && !isInPath) {
+      c = InKeywordLine(c);
+    } else if (IsControl(c)) {
+      c = ' ';
+    }
+  }
+  lastLineLength = line.size();
   line += '\n';
   file << line;
   line.clear();
+  pathsInLine.clear();
   ++linesWritten;
 }
 

@@ -7,15 +7,30 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/geometry.h"
 #include "deck/formats.h"
+#include "text/text.h"
 
 namespace pks2inp {
+
+// The solver reads no more of a keyword or data line.
+inline constexpr std::size_t kMaxLineLength = 256;
+
+// A character of model text as a keyword or data line holds it: the solver reads 7-bit ASCII
+// without control characters.
+constexpr char InKeywordLine(char c) { return IsControl(c) || !IsAscii(c) ? '_' : c; }
 
 // A real as the value of a keyword's parameter: eight significant digits, no padding.
 struct Parameter {
   double value;
+};
+
+// A file's path, which the solver must be given as it is.
+struct Path {
+  std::string_view text;
 };
 
 // Until it is opened, it takes everything and writes nothing.
@@ -25,8 +40,9 @@ class DeckFile {
   // False when anything could not be written.
   bool Close();
 
-  // One line of texts, plain integers, reals as FormatReal fields, and Parameters. Control
-  // characters become blanks, so that no text of the model can start a line.
+  // One line of texts, plain integers, reals as FormatReal fields, Parameters and Paths. A keyword
+  // or data line holds its texts InKeywordLine. A comment or a path keeps its text, but for control
+  // characters, which become blanks. So no text of the model can start a line.
   template <class... Pieces>
   void Line(const Pieces&... pieces) {
     if (!file.is_open()) return;
@@ -45,7 +61,7 @@ class DeckFile {
 
   // FormatWideReal fields, eight to a line.
   void WriteValueList(std::span<const double> values);
-  // The members of a set, four to a line.
+  // The members of a set, four to a line, or fewer where four would make the line too long.
   void Items(std::span<const std::string> items, std::string_view separator = ",  ",
              std::string_view endOfFullLine = "");
   // The user's own lines, unchanged but for a missing last line break.
@@ -59,6 +75,8 @@ class DeckFile {
   void Comment(std::string_view text);
   void Separator();
 
+  // Of the line last written, without its line break; 0 until the file is opened.
+  std::size_t LastLineLength() const { return lastLineLength; }
   // The number of the first line that holds an infinity or a NAN.
   std::optional<std::int64_t> FirstNonFiniteLine() const { return firstNonFiniteLine; }
 
@@ -68,6 +86,7 @@ class DeckFile {
   void Put(int value) { Append(line, value); }
   void Put(double value) { line += FormatReal(Noted(value)); }
   void Put(Parameter parameter);
+  void Put(Path path);
   void PutField(int value) { line += PadLeft(value, 12); }
   void PutField(double value) { Put(value); }
   void PutField(std::string_view text) { Put(text); }
@@ -77,6 +96,8 @@ class DeckFile {
 
   std::ofstream file;
   std::string line;
+  std::vector<std::pair<std::size_t, std::size_t>> pathsInLine;  // where each begins and ends
+  std::size_t lastLineLength = 0;
   std::int64_t linesWritten = 0;
   std::optional<std::int64_t> firstNonFiniteLine;
 };

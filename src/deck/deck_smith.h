@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -187,6 +188,8 @@ class DeckSmith {
   std::vector<bool> isNodeNamed;
   // Element numbers, by the name and id of their entity.
   FirstIndex<std::pair<std::string, int>, std::map> connectorNames;
+  // The quantities whose set of general outputs the deck holds, which the step asks for.
+  std::set<std::string_view> outputSetTypes;
 };
 
 }  // namespace pks2inp

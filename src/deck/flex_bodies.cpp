@@ -17,6 +17,15 @@ constexpr int kUnusedNodesPerBody = 1000;
 
 constexpr double kWeldDistanceSquared = 1e-6;
 
+// A path cannot be shortened, and may make a line longer than the solver reads.
+void WarnIfTooLong(const Log& log, const DeckFile& deck, std::string_view kind,
+                   const Flex_Body& body) {
+  if (deck.LastLineLength() <= kMaxLineLength) return;
+  log.Line();
+  log.Line("WARNING: The path of ", kind, " [", body.title, "] (id ", body.id, ") makes a line of ",
+           deck.LastLineLength(), " characters, longer than the solver reads!");
+}
+
 // Numbers that would reach the marker nodes go on behind them.
 int UnusedNodeNumber(int offset) {
   const int node = kFirstUnusedNode + offset;
@@ -53,10 +62,14 @@ Point3 FromOrigin(const MBS_Marker& frame, Point3 offset) {
 }
 
 // A second body of one label would put its element into the first one's set, and the placement of
-// each would move both. Names are compared as the deck quotes them.
+// each would move both. Names are compared as the deck writes them.
 std::string SubstructureName(std::unordered_set<std::string>& taken, const Flex_Body& body) {
+  const auto asWritten = [](std::string text) {
+    std::ranges::transform(text, text.begin(), InKeywordLine);
+    return text;
+  };
   std::string name = body.title;
-  for (std::string tail; !taken.insert(Quoted(name)).second;) {
+  for (std::string tail; !taken.insert(asWritten(Quoted(name))).second;) {
     tail += Concat('/', body.id);
     name = FittedName(body.title, tail);
   }
@@ -115,7 +128,8 @@ void DeckSmith::WriteSubstructure(const Flex_Body& body, std::string_view set, i
   const std::size_t colon = body.fileSpec.find(':');
   const std::string library = PathFromDeck(deckPath, body.fileSpec.substr(colon + 1));
   deckFile.Line("*ELEMENT, TYPE=z", body.fileSpec.substr(0, colon), ", ELSET=", Quoted(set),
-                ", FILE=", WithoutExtension(library), ' ');
+                ", FILE=", Path{WithoutExtension(library)}, ' ');
+  WarnIfTooLong(log, deckFile, "substructure", body);
   WriteLongElementLine(deckFile, body.id, nodes);
 
   const MBS_Marker& frame = Marker(body.cmMarkerIndex);
@@ -146,7 +160,8 @@ void DeckSmith::WriteFeaBodies() {
       if (marker) welds.push_back({kFirstMarkerNode + *marker, node});
     }
     WriteWelds(PartName(body.id, "_ATTACHMENT_WELDS"), welds);
-    deckFile.Line("*INCLUDE, INPUT = ", PathFromDeck(deckPath, body.fileSpec), ' ');
+    deckFile.Line("*INCLUDE, INPUT = ", Path{PathFromDeck(deckPath, body.fileSpec)}, ' ');
+    WarnIfTooLong(log, deckFile, "FEA body", body);
   }
 }
 

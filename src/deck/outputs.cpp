@@ -38,6 +38,7 @@ void DeckSmith::WriteGeneralOutputs() {
     if (!setsByType.contains(type)) continue;
     BeginOutputSet(deckFile, type);
     deckFile.Items(setsByType[type]);
+    outputSetTypes.insert(type);
   }
   WriteForceOutputSet();
 }
@@ -59,22 +60,32 @@ void DeckSmith::WriteMeasuringConnector(std::string_view set, const MBS_OutputRe
   deckFile.Separator();
 }
 
-// A force is that of the entity's own connector. An entity that has registered none adds nothing,
-// and the set may stay empty.
+// A force is that of the entity's own connector. A request whose entity has registered none adds
+// nothing, and a set that stays empty is left out, so that the step does not ask for it.
 void DeckSmith::WriteForceOutputSet() {
   std::set<std::tuple<std::string_view, std::string_view, int>> seen;
   std::vector<std::string> elements;
   for (const MBS_OutputRequest& request : model->outputRequestTable) {
     if (request.type != "FORCE") continue;
     const bool isNew = seen.emplace(request.name, request.entityName, request.entityId).second;
-    if (!isNew || request.entityId == 0) continue;
-    if (const auto element = connectorNames.Find({request.entityName, request.entityId})) {
+    if (!isNew) continue;
+    const std::optional<int> element =
+        request.entityId == 0 ? std::nullopt
+                              : connectorNames.Find({request.entityName, request.entityId});
+    if (element) {
       elements.push_back(Concat(*element));
+    } else {
+      const std::string entity =
+          request.entityName.empty() ? "" : Concat(" of ", request.entityName);
+      log.Line();
+      log.Line("WARNING: The force output [", request.label, "] (", request.name, ", id ",
+               request.id, ") finds no connector", entity, " in the deck and is left out!");
     }
   }
-  if (seen.empty()) return;
+  if (elements.empty()) return;
   BeginOutputSet(deckFile, "FORCE");
   deckFile.Items(elements, ", ", " ");
+  outputSetTypes.insert("FORCE");
 }
 
 }  // namespace pks2inp

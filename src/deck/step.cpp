@@ -93,10 +93,10 @@ void DeckSmith::WriteOutputRequests() {
   const auto request = [this](bool wanted, std::string_view set, std::string_view variable) {
     if (wanted) WriteSetOutput(deckFile, "*ELEMENT OUTPUT", set, variable);
   };
-  request(model->displacementOutputCount != 0, "GENERAL_DISPLACEMENT_OUTPUTS", "CP");
-  request(model->velocityOutputCount != 0, "GENERAL_VELOCITY_OUTPUTS", "CV");
-  request(model->accelerationOutputCount != 0, "GENERAL_ACCELERATION_OUTPUTS", "CA");
-  request(model->forceOutputCount != 0, "GENERAL_FORCE_OUTPUTS", "CTF");
+  request(outputSetTypes.contains("DISPLACEMENT"), "GENERAL_DISPLACEMENT_OUTPUTS", "CP");
+  request(outputSetTypes.contains("VELOCITY"), "GENERAL_VELOCITY_OUTPUTS", "CV");
+  request(outputSetTypes.contains("ACCELERATION"), "GENERAL_ACCELERATION_OUTPUTS", "CA");
+  request(outputSetTypes.contains("FORCE"), "GENERAL_FORCE_OUTPUTS", "CTF");
   request(HasMovingParts(*model), "PART_LPRF_COORD", "CP");
   if (HasMovingParts(*model)) {
     deckFile.Comment("Write to ascii result file");

@@ -106,7 +106,9 @@ TEST_F(FlexBodies, ALabelThatAnEarlierSubstructureHasTakenGetsTheBodysId) {
        labelled(long79, FlexBody("b6", 6, 0, kCms)), labelled("arm/9", FlexBody("b7", 7, 0, kCms)),
        labelled("arm", FlexBody("b9", 9, 0, kCms)),
        labelled(R"(q\"q)", FlexBody("b10", 10, 0, kCms)),
-       labelled("q'q", FlexBody("b11", 11, 0, kCms))});
+       labelled("q'q", FlexBody("b11", 11, 0, kCms)),
+       labelled("\u00c4", FlexBody("b12", 12, 0, kCms)),  // both are written "__"
+       labelled("\u00d6", FlexBody("b13", 13, 0, kCms))});
   Lines sets;  // as the element and its placement name them
   for (const std::string& line : deck) {
     if (line.starts_with("*ELEMENT, TYPE=z") || line.starts_with("*SUBSTRUCTURE PROPERTY")) {
@@ -116,7 +118,8 @@ TEST_F(FlexBodies, ALabelThatAnEarlierSubstructureHasTakenGetsTheBodysId) {
   }
   const std::string cut = long79.substr(1) + "/6";
   EXPECT_THAT(sets, ElementsAre("arm", "arm", "arm/4", "arm/4", long79, long79, cut, cut, "arm/9",
-                                "arm/9", "arm/9/9", "arm/9/9", "q'q", "q'q", "q'q/11", "q'q/11"));
+                                "arm/9", "arm/9/9", "arm/9/9", "q'q", "q'q", "q'q/11", "q'q/11",
+                                "__", "__", "__/13", "__/13"));
 }
 
 TEST_F(FlexBodies, ANegativeZeroOfTheMeshIsWrittenAsZero) {

@@ -93,14 +93,16 @@ TEST_F(GeneralOutputs, CutALongTitleBeforeTheIdSoThatEachNameFitsInEightyCharact
 TEST_F(GeneralOutputs, AreGatheredInASetForEachQuantity) {
   Translate({ArmOnGround(), TwoPoints("f", 1, "FORCE"), TwoPoints("a", 2, "ACCL"),
              TwoPoints("d", 3, "DISP"), TwoPoints("e", 4, "DISP")});
-  // A force between two points has no connector to name.
-  EXPECT_THAT(deck,
-              HasLines({kSeparator, R"(*ELSET, ELSET="GENERAL_DISPLACEMENT_OUTPUTS")",
-                        R"("d/3",  "e/4")", "**", R"(*ELSET, ELSET="GENERAL_ACCELERATION_OUTPUTS")",
-                        R"("a/2",  )", "**", R"(*ELSET, ELSET="GENERAL_FORCE_OUTPUTS")", "**"}));
+  // A force between two points has no connector to name, and its set would stay empty.
+  EXPECT_THAT(deck, HasLines({kSeparator, R"(*ELSET, ELSET="GENERAL_DISPLACEMENT_OUTPUTS")",
+                              R"("d/3",  "e/4")", "**",
+                              R"(*ELSET, ELSET="GENERAL_ACCELERATION_OUTPUTS")", R"("a/2",  )"}));
   EXPECT_THAT(deck, HasLines({R"(*ELEMENT OUTPUT,  ELSET="GENERAL_DISPLACEMENT_OUTPUTS")", " CP,",
                               R"(*ELEMENT OUTPUT,  ELSET="GENERAL_ACCELERATION_OUTPUTS")", " CA,",
-                              R"(*ELEMENT OUTPUT,  ELSET="GENERAL_FORCE_OUTPUTS")", " CTF,"}));
+                              R"(*ELEMENT OUTPUT,  ELSET="PART_LPRF_COORD")"}));
+  EXPECT_THAT(deck, Not(Contains(HasSubstr("GENERAL_FORCE_OUTPUTS"))));
+  EXPECT_THAT(Warnings(), ElementsAre("WARNING: The force output [f] (f, id 1) finds no connector "
+                                      "in the deck and is left out!"));
 }
 
 TEST_F(GeneralOutputs, ListTheElementOfAJointOnceForEachOutputThatAsksForItsForce) {
@@ -113,6 +115,15 @@ TEST_F(GeneralOutputs, ListTheElementOfAJointOnceForEachOutputThatAsksForItsForc
              Output("all", 9, "FORCE", "ENTITY_SET", R"("entset_type": "JOINTS")")});
   EXPECT_THAT(deck, HasLines({"**", R"(*ELSET, ELSET="GENERAL_FORCE_OUTPUTS")",
                               "7000003, 7000002, 7000003, 7000002 ", "7000003, ", "**"}));
+  EXPECT_THAT(deck, HasLines({R"(*ELEMENT OUTPUT,  ELSET="GENERAL_FORCE_OUTPUTS")", " CTF,"}));
+  // The set's own requests for the joint without an id and for the one that the deck does not hold
+  // find nothing either.
+  EXPECT_THAT(
+      Warnings(),
+      ElementsAre("WARNING: The force output [b] (b, id 7) finds no connector of unwritten "
+                  "in the deck and is left out!",
+                  HasSubstr("[all] (all, id 80000002) finds no connector of noId in"),
+                  HasSubstr("[all] (all, id 80000003) finds no connector of unwritten in")));
 }
 
 TEST_F(GeneralOutputs, HaveTheNodesOfAPartsOwnFramesWritten) {
@@ -128,7 +139,7 @@ TEST_F(GeneralOutputs, WarnOnlyWhenTheyMeasureAtABodyThatTheDeckDoesNotHold) {
   Translate({ArmOnGround(), pointMass, TwoPoints("force", 5, "FORCE", Between("mass.cm", "mj")),
              TwoPoints("lost", 6, "DISP", R"("i": {"id": 99})")});
   const std::string pointMassUnused = "WARNING: SendOffPointMass unused for the selected solver.";
-  EXPECT_THAT(Warnings(), ElementsAre(pointMassUnused));
+  EXPECT_THAT(Warnings(), ElementsAre(pointMassUnused, HasSubstr("force output [force]")));
 
   for (const std::string& markers : {Between("mass.cm", "mj"), Between("mj", "mass.cm")}) {
     Translate({ArmOnGround(), pointMass, TwoPoints("o", 5, "ACCL", markers)},
