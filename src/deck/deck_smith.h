@@ -90,6 +90,9 @@ class DeckSmith {
   void WriteOrientation(std::string_view name, Point3 a, Point3 b);
   // The name of the orientation at one end of a connector.
   std::string EndName(std::string_view set, int markerIndex) const;
+  // The names at its ends J and I. Both ends on one body would share a name, so I's is told apart.
+  std::pair<std::string, std::string> EndNames(std::string_view set,
+                                               const MBS_Connector& connector) const;
   // The keyword line; with a behaviour, this is named after the set.
   void WriteConnectorSection(std::string_view set, bool withBehaviour = false);
   void BeginBehaviour(std::string_view set);

@@ -122,8 +122,7 @@ void DeckSmith::WriteJointConnectors() {
 
 void DeckSmith::WriteJoint(const JointSection& section, const MBS_Connector& joint, int ordinal) {
   const std::string set = Concat(section.prefix, '/', ordinal);
-  const std::string nameJ = EndName(set, joint.markerJ);
-  const std::string nameI = EndName(set, joint.markerI);
+  const auto [nameJ, nameI] = EndNames(set, joint);
   const JointAxes axes =
       section.axes(Marker(joint.markerJ).orientation, Marker(joint.markerI).orientation);
   const bool hasBehaviour = section.IsHinge() && !joint.attachedSpringDampers.empty();

@@ -49,6 +49,14 @@ std::string DeckSmith::EndName(std::string_view set, int markerIndex) const {
   return Concat(set, "_PART/", Marker(markerIndex).bodyId);
 }
 
+std::pair<std::string, std::string> DeckSmith::EndNames(std::string_view set,
+                                                        const MBS_Connector& connector) const {
+  std::string nameJ = EndName(set, connector.markerJ);
+  std::string nameI = EndName(set, connector.markerI);
+  if (nameI == nameJ) nameI += "_I";
+  return {std::move(nameJ), std::move(nameI)};
+}
+
 void DeckSmith::WriteConnectorSection(std::string_view set, bool withBehaviour) {
   deckFile.Line("*CONNECTOR SECTION, ELSET=", Quoted(set),
                 withBehaviour ? ", BEHAVIOR=" + Quoted(set, "_BEHAVIOR") : "");

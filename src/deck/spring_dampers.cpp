@@ -234,8 +234,7 @@ void DeckSmith::WriteTorsionalSprings() {
 // Not registered, on purpose: a force request finds no torsion spring.
 void DeckSmith::BeginTorsionSpring(std::string_view set, std::string_view orientationPrefix,
                                    std::string_view connection, const MBS_Connector& spring) {
-  const std::string nameJ = EndName(orientationPrefix, spring.markerJ);
-  const std::string nameI = EndName(orientationPrefix, spring.markerI);
+  const auto [nameJ, nameI] = EndNames(orientationPrefix, spring);
   const Orientation& j = Marker(spring.markerJ).orientation;
   const Orientation& i = Marker(spring.markerI).orientation;
   WriteConnectorElement(set, spring);

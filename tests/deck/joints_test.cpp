@@ -133,7 +133,7 @@ TEST_F(JointSections, AModelCanAskForJointBehavioursStressOutputAndCouplerWarnin
 
   EXPECT_THAT(deck,
               HasLines({R"(*CONNECTOR SECTION, ELSET="REV_JT/1", BEHAVIOR="REV_JT/1_BEHAVIOR")",
-                        " JOIN, REVOLUTE", R"("REV_JT/1_PART/1", "REV_JT/1_PART/1")",
+                        " JOIN, REVOLUTE", R"("REV_JT/1_PART/1", "REV_JT/1_PART/1_I")",
                         R"(*CONNECTOR BEHAVIOR, NAME="REV_JT/1_BEHAVIOR")",
                         "*CONNECTOR ELASTICITY, COMPONENT=4", "        100.,",
                         "*CONNECTOR ELASTICITY, COMPONENT=4", "        300.,",
