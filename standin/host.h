@@ -21,6 +21,9 @@ struct Host {
   int liveHandles = 0;
   int openIterations = 0;
 
+  // When set, hears every child that is asked for by path, with the flag for a reference at its end.
+  std::function<void(std::string_view path, bool followReference)> childAskedFor;
+
   // Every call that has a status is counted, and from the one with this number on, this many fail.
   std::int64_t calls = 0;
   std::int64_t failingCall = 0;
