@@ -21,7 +21,7 @@ struct Host {
   int liveHandles = 0;
   int openIterations = 0;
 
-  // When set, hears every child that is asked for by path, with the flag for a reference at its end.
+  // When set, hears every child that is asked for by path, and the flag of the call.
   std::function<void(std::string_view path, bool followReference)> childAskedFor;
 
   // Every call that has a status is counted, and from the one with this number on, this many fail.

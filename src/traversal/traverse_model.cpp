@@ -116,8 +116,8 @@ void SendSolverElements(ModelTraversal& t) {
   ForEachObjectOfType(t, "SolverString", EmitSolverString);
   ForEachObjectOfType(t, "SolverVariable", EmitSolverVariable);
   ForEachObjectOfType(t, "SolverArray", ClassifySolverArray);
-  constexpr ListOfTraversal kArrays[] = {&T::xArrays,  &T::yArrays,  &T::plantInputArrays,
-                                         &T::uArrays,  &T::icArrays, &T::plantOutputArrays};
+  constexpr ListOfTraversal kArrays[] = {&T::xArrays, &T::yArrays,  &T::plantInputArrays,
+                                         &T::uArrays, &T::icArrays, &T::plantOutputArrays};
   for (const ListOfTraversal list : kArrays) ForEachObject(t, t.*list, EmitSolverArray);
   for (const ListOfTraversal list : kArrays) (t.*list).clear();
   ForEachObjectOfType(t, "StateEquation", EmitStateEquation);
@@ -141,9 +141,9 @@ void SendJoints(ModelTraversal& t) {
         &T::parallelAxesJoints}) {
     ForEachObject(t, t.*list, EmitJoint);
   }
-  for (const ListOfTraversal list : {&T::pointToCurveJoints, &T::curveToCurveJoints,
-                                     &T::pointToSurfaceJoints, &T::curveToSurfaceJoints,
-                                     &T::surfaceToSurfaceJoints}) {
+  for (const ListOfTraversal list :
+       {&T::pointToCurveJoints, &T::curveToCurveJoints, &T::pointToSurfaceJoints,
+        &T::curveToSurfaceJoints, &T::surfaceToSurfaceJoints}) {
     (t.*list).clear();  // listed, but never sent
   }
   ForEachObjectOfType(t, "AdvJoint", EmitAdvancedJoint);

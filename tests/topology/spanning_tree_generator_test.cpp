@@ -166,16 +166,17 @@ TEST_F(TreeGenerator, WarnsOfAnOverConstrainedPairAndSuggestsNothing) {
 }
 
 TEST_F(TreeGenerator, AnOverConstrainedPairInALoopClosesNothing) {
-  // Taken into the loop, the pair's excess would have cost the ball joints 5, and left 1 in all.
-  Analyze(GraphOf({{0, 1, Revolute}, {0, 1, Revolute}, {0, 2, Ball}, {2, 3, Ball}, {1, 3, Inplane}}),
-          4, 2);
+  // Were the pair's excess taken into the loop, it would cost the ball joints 5 and leave 1 in all.
+  const JointGraph graph =
+      GraphOf({{0, 1, Revolute}, {0, 1, Revolute}, {0, 2, Ball}, {2, 3, Ball}, {1, 3, Inplane}});
+  Analyze(graph, 4, 2);
   EXPECT_EQ(Outcome(), "0>1 0>2 2>3 | 1-3");
   EXPECT_THAT(
       log,
       HasLines({"",
                 "WARNING: Number of independent coodinates in closed kinematic chain is negative!",
-                " Edge In Question: Parent_Idx = 0, Child_Idx = 1 DOF = -4", " Free Edges:",
-                "   0 : 2  DOF=3", "   2 : 3  DOF=2", " Total DOF:5"}));
+                " Edge In Question: Parent_Idx = 0, Child_Idx = 1 DOF = -4",
+                " Free Edges:", "   0 : 2  DOF=3", "   2 : 3  DOF=2", " Total DOF:5"}));
   EXPECT_THAT(log, Not(Contains(HasSubstr("Suggested"))));
 }
 

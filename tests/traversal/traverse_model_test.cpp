@@ -1,7 +1,8 @@
+#include "traversal/traverse_model.h"
+
 #include "access/objects.h"
 #include "api/null_writer.h"
 #include "tests/support/translation_test.h"
-#include "traversal/traverse_model.h"
 
 namespace pks2inp {
 namespace {
@@ -84,8 +85,8 @@ TEST_F(Driver, AGraphicsTemplateIsASolverCommand) {
 
 TEST_F(Driver, ReleasesEachListedHandleOnceItsSenderHasReturned) {
   Load({Ground(), Body("a", 2), Body("b", 3), Body("c", 4),
-        Joint("ja", 5, "RevJoint", "a.cm", "Global_Frame"), Joint("jb", 6, "RevJoint", "b.cm", "a.cm"),
-        Joint("jc", 7, "RevJoint", "c.cm", "b.cm"),
+        Joint("ja", 5, "RevJoint", "a.cm", "Global_Frame"),
+        Joint("jb", 6, "RevJoint", "b.cm", "a.cm"), Joint("jc", 7, "RevJoint", "c.cm", "b.cm"),
         Entity("g", "Graphic", 8, R"("type": "Cylinder", "body": "@a", "r1": 1, "r2": 1)"),
         Curve("crv", 9, "0, 1", "0, 1")});
   LiveHandleCounter counter;
@@ -94,10 +95,11 @@ TEST_F(Driver, ReleasesEachListedHandleOnceItsSenderHasReturned) {
   TraverseModel(traversal);
   // The ground, which reads nothing of its own, goes first.
   const int atFirstBody = counter.atBodies.at(1);
-  EXPECT_THAT(counter.atBodies, ElementsAre(testing::_, atFirstBody, atFirstBody - 1, atFirstBody - 2));
+  EXPECT_THAT(counter.atBodies,
+              ElementsAre(testing::_, atFirstBody, atFirstBody - 1, atFirstBody - 2));
   const int atFirstJoint = counter.atJoints.at(0);
   EXPECT_THAT(counter.atJoints, ElementsAre(atFirstJoint, atFirstJoint - 1, atFirstJoint - 2));
-  // The graphic's too has gone, and only the hierarchy index holds handles now.
+  // Every listed handle has gone by the end, the graphic's too.
   EXPECT_EQ(counter.atEnd, counter.atStart);
 }
 

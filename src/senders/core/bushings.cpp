@@ -51,14 +51,16 @@ void EmitNativeBushing(Model_API& writer, const Members& m) {
 }  // namespace
 
 int CountLinearProperties(const Members& bushing) {
-  return static_cast<int>(std::ranges::count_if(
-      kProperties, [&bushing](std::string_view property) { return IsLinearProperty(bushing, property); }));
+  return static_cast<int>(std::ranges::count_if(kProperties, [&bushing](std::string_view property) {
+    return IsLinearProperty(bushing, property);
+  }));
 }
 
 // Reads no further than the first property that is not linear.
 bool IsLinearBushing(const Members& bushing) {
-  return std::ranges::all_of(
-      kProperties, [&bushing](std::string_view property) { return IsLinearProperty(bushing, property); });
+  return std::ranges::all_of(kProperties, [&bushing](std::string_view property) {
+    return IsLinearProperty(bushing, property);
+  });
 }
 
 bool IsFieldBushing(const Members& bushing) {

@@ -1,4 +1,5 @@
 #include "senders/core/bushings.h"
+
 #include "tests/support/force_elements.h"
 #include "tests/support/translation_test.h"
 
