@@ -23,6 +23,9 @@ struct Host {
   // The texts that any MathParser was given to evaluate.
   std::int64_t evaluations = 0;
 
+  // When set, hears every child that is asked for by path, and the flag of the call.
+  std::function<void(std::string_view path, bool followReference)> childAskedFor;
+
   // Every call that has a status is counted, and from the one with this number on, this many fail.
   std::int64_t calls = 0;
   std::int64_t failingCall = 0;

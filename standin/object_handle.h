@@ -83,6 +83,7 @@ class NodeHandle : public CountedHandle<Interface>, public NodeHolder {
     return GiveHandle(model, node.Lookup(symbol), object);
   }
   int GetChildHandle(pksIObject*& child, std::string_view path, bool followReference) override {
+    if (TheHost().childAskedFor) TheHost().childAskedFor(path, followReference);
     return GiveHandle(model, node.Find(path, followReference), child);
   }
 

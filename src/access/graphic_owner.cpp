@@ -23,16 +23,20 @@ std::string_view OwnerMemberPath(std::string_view type, std::string_view itype) 
   if (type == "DeformableSurface") return "defsurf";
   if (type == "Surface") return itype == "ADV_JOINT_SURF" ? "advjoint" : "";
   if (type != "Outline") return "body";
-  if (itype == "MARKER") return "marker_0.body";
   if (itype == "BODYPT") return "body_0";
   if (itype == "POLYBEAM") return "pbeam";
   return itype == "ADV_JOINT_CRV" ? "advjoint" : "";
 }
 
 Handle<pksIDataMember> GraphicOwnerReference(pksIObject& graphic) {
-  const std::string_view path =
-      OwnerMemberPath(GetPairDataMemberString(graphic, "type", IsPairSide(graphic), ""),
-                      GetDataMemberString(graphic, "itype", ""));
+  const std::string type = GetPairDataMemberString(graphic, "type", IsPairSide(graphic), "");
+  const std::string itype = GetDataMemberString(graphic, "itype", "");
+  if (type == "Outline" && itype == "MARKER") {
+    // The outline's first marker may be given by a reference, which is followed to the marker.
+    const ObjectHandle marker = ChildOf(graphic, "marker_0");
+    return marker ? MemberOf(*marker, "body").As<pksIDataMember>() : Handle<pksIDataMember>();
+  }
+  const std::string_view path = OwnerMemberPath(type, itype);
   if (path.empty()) return {};
   return MemberOf(graphic, path).As<pksIDataMember>();
 }

@@ -20,7 +20,7 @@
 namespace pks2inp {
 
 // Every list is in the order of the hierarchy index. A list of records is parallel to the list of
-// handles of the same name.
+// handles of the same name. The walk releases each listed handle once its sender has returned.
 struct ModelTraversal {
   // Borrows all three. Without a session the log is dropped.
   ModelTraversal(Model_API& modelWriter, qzISession* hostSession, pksIObject& hostModel);

@@ -84,7 +84,7 @@ struct RequestRecord {
 };
 
 struct GraphicRecord {
-  ObjectHandle handle;
+  ObjectHandle handle;  // released once the graphics have been sent
   int id = 0;
   std::vector<int> generatedMarkerIds;  // with the host markers that serve in place of one
   std::vector<int> idstringIds;

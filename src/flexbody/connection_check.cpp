@@ -1,8 +1,11 @@
 #include "flexbody/connection_check.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "access/children.h"
 #include "access/members.h"
@@ -50,12 +53,26 @@ bool ConnectsTo(pksIObject& marker, pksIObject& body, pksIObject& bodyOwner) {
   return !owner || !(owner->IsEqual(&bodyOwner) || HoldsIdleMarkers(*owner));
 }
 
-// Empty when the marker's node is one of the body's.
-std::string_view NodeFault(pksIObject& marker, pksIFlexbody& flex) {
+// Sorted. The deck ties a marker to an interface node alone, so on any other node it would be tied
+// to nothing.
+std::vector<std::uint32_t> InterfaceNodes(pksIFlexbody& flex) {
+  std::vector<std::uint32_t> ids;
+  for (int k = 0, count = flex.GetNumInterfaceNodes(); k < count; ++k) {
+    ids.push_back(static_cast<std::uint32_t>(flex.GetInterfaceNodeIdByIndex(k)));
+  }
+  std::ranges::sort(ids);
+  return ids;
+}
+
+// Empty when the marker's node is an interface node of the body.
+std::string_view NodeFault(pksIObject& marker, pksIFlexbody& flex,
+                           const std::vector<std::uint32_t>& interfaceNodes) {
   const std::string nodeId = Members(marker).Text("node_id");
   if (nodeId == "0") return kNoNode;
+  const std::uint32_t id = ParseUnsigned(nodeId);
   pksIFlexbody::Coordinates unused{};
-  return flex.GetNodeCoordById(unused, ParseUnsigned(nodeId), false) == 0 ? "" : kInvalidNode;
+  if (flex.GetNodeCoordById(unused, id, false) != 0) return kInvalidNode;
+  return std::ranges::binary_search(interfaceNodes, id) ? "" : kInvalidNode;
 }
 
 bool CheckFlexbodyMarkerNodes(pksIObject& body, pksIModel& model) {
@@ -65,11 +82,12 @@ bool CheckFlexbodyMarkerNodes(pksIObject& body, pksIModel& model) {
   const Handle<pksIModelClient> client = ClientOf(model);
   HandleList markers;
   CollectChildren(model, "Marker", markers);
+  const std::vector<std::uint32_t> interfaceNodes = InterfaceNodes(*flex);
 
   bool valid = true;
   for (const ObjectHandle& marker : markers) {
     if (!ConnectsTo(*marker, body, pair ? *pair : body)) continue;
-    const std::string_view fault = NodeFault(*marker, *flex);
+    const std::string_view fault = NodeFault(*marker, *flex, interfaceNodes);
     if (fault.empty()) continue;
     valid = false;
     if (!client) continue;

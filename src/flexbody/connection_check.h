@@ -5,8 +5,8 @@
 
 namespace pks2inp {
 
-// Every marker at fault gets a message in the model client's log. A solver mode that connects
-// nothing by node passes unchecked.
+// Every marker at fault, one whose node is not an interface node of the body, gets a message in the
+// model client's log. A solver mode that connects nothing by node passes unchecked.
 bool CheckFlexbodyConnections(pksIObject& body);
 
 }  // namespace pks2inp

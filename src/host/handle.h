@@ -62,6 +62,6 @@ class Handle {
 };
 
 using ObjectHandle = Handle<pksIObject>;
-using HandleList = std::vector<ObjectHandle>;  // never holds an empty handle
+using HandleList = std::vector<ObjectHandle>;  // an entry is emptied once its entity is done with
 
 }  // namespace pks2inp

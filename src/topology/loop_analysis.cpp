@@ -16,11 +16,14 @@ struct KinematicLoop;
 struct EdgeDof {
   int parent = 0;
   int child = 0;
-  int dof = 0;                  // once it is 0 it stays so
+  int dof = 0;                  // once it is 0 or below it stays so
   int num_loop_membership = 0;  // in loops that are still open
   int depth = 0;                // 1 for an edge at the ground
   EdgeDof* above = nullptr;     // the next edge on the way to the ground
   std::vector<KinematicLoop*> loops;
+
+  // An over-constrained edge has nothing to give: it keeps its excess, and its warning.
+  bool HasDof() const { return dof > 0; }
 };
 
 struct KinematicLoop {
@@ -35,11 +38,10 @@ struct KinematicLoop {
 
   // Null when all members are spent.
   EdgeDof* FirstMemberWithDof() {
-    while (spentMembers < Count(members) && members[spentMembers]->dof == 0) ++spentMembers;
+    while (spentMembers < Count(members) && !members[spentMembers]->HasDof()) ++spentMembers;
     return spentMembers < Count(members) ? members[spentMembers] : nullptr;
   }
 
-  // An over-constrained edge passes its excess on to the loop.
   void TakeFrom(EdgeDof& edge) {
     const int taken = std::min(edge.dof, nc);
     edge.dof -= taken;
@@ -158,7 +160,7 @@ bool Mechanism::AllocateLoopConstraints(int level) {
   for (KinematicLoop& loop : loops) {
     for (EdgeDof* member : loop.members) {
       if (loop.IsClosed()) break;
-      if (member->dof == 0 || (!loop.isCoupler && member->num_loop_membership != level)) continue;
+      if (!member->HasDof() || (!loop.isCoupler && member->num_loop_membership != level)) continue;
       loop.TakeFrom(*member);
       changed = true;
     }

@@ -9,12 +9,14 @@
 
 namespace pks2inp {
 
-// Calls handler(traversal, index, count, object, extra...).
+// Calls handler(traversal, index, count, object, extra...), and then releases the object: once a
+// list has been sent, its entities are not read again.
 template <class Handler, class... Extra>
-void ForEachObject(ModelTraversal& traversal, const HandleList& objects, Handler handler,
+void ForEachObject(ModelTraversal& traversal, HandleList& objects, Handler handler,
                    const Extra&... extra) {
   for (int index = 0; index < Count(objects); ++index) {
     handler(traversal, index, Count(objects), *objects[index], extra...);
+    objects[index] = {};
   }
 }
 
@@ -22,7 +24,8 @@ void ForEachObject(ModelTraversal& traversal, const HandleList& objects, Handler
 template <class Handler, class... Extra>
 void ForEachObjectOfType(ModelTraversal& traversal, std::string_view typeName, Handler handler,
                          const Extra&... extra) {
-  ForEachObject(traversal, traversal.hierarchy.CollectByTypes({typeName}), handler, extra...);
+  HandleList objects = traversal.hierarchy.CollectByTypes({typeName});
+  ForEachObject(traversal, objects, handler, extra...);
 }
 
 // Calls sender(traversal, count, index, record).

@@ -48,7 +48,8 @@ void InstallLog(ModelTraversal& t) {
 }
 
 void SendDataSets(ModelTraversal& t) {
-  ForEachObject(t, t.hierarchy.CollectByTypes({"DataSet", "SimoptsDS"}), EmitDataSet);
+  HandleList dataSets = t.hierarchy.CollectByTypes({"DataSet", "SimoptsDS"});
+  ForEachObject(t, dataSets, EmitDataSet);
 }
 
 void BeginModelData(ModelTraversal& t, const Members& model, std::string_view deckPath) {
@@ -100,7 +101,9 @@ void SendMarkersAndBodies(ModelTraversal& t) {
 void SendCurvesAndSurfaces(ModelTraversal& t) {
   ForEachObjectOfType(t, "Curve", ClassifyCurve);
   ForEachObject(t, t.cartesianCurves, EmitCurve);
+  t.cartesianCurves.clear();
   ForEachObject(t, t.parametricCurves, EmitCurve);
+  t.parametricCurves.clear();
   ForEachObjectOfType(t, "Surface", EmitUserSubSurface);
 }
 
@@ -113,10 +116,10 @@ void SendSolverElements(ModelTraversal& t) {
   ForEachObjectOfType(t, "SolverString", EmitSolverString);
   ForEachObjectOfType(t, "SolverVariable", EmitSolverVariable);
   ForEachObjectOfType(t, "SolverArray", ClassifySolverArray);
-  for (const ListOfTraversal list : {&T::xArrays, &T::yArrays, &T::plantInputArrays, &T::uArrays,
-                                     &T::icArrays, &T::plantOutputArrays}) {
-    ForEachObject(t, t.*list, EmitSolverArray);
-  }
+  constexpr ListOfTraversal kArrays[] = {&T::xArrays, &T::yArrays,  &T::plantInputArrays,
+                                         &T::uArrays, &T::icArrays, &T::plantOutputArrays};
+  for (const ListOfTraversal list : kArrays) ForEachObject(t, t.*list, EmitSolverArray);
+  for (const ListOfTraversal list : kArrays) (t.*list).clear();
   ForEachObjectOfType(t, "StateEquation", EmitStateEquation);
   ForEachObjectOfType(t, "SolverDiff", EmitSolverDiff);
   ForEachObjectOfType(t, "ControlSISO", EmitControlSISO);
@@ -137,6 +140,11 @@ void SendJoints(ModelTraversal& t) {
         &T::cvJoints, &T::perpAxesJoints, &T::inplaneJoints, &T::planarJoints,
         &T::parallelAxesJoints}) {
     ForEachObject(t, t.*list, EmitJoint);
+  }
+  for (const ListOfTraversal list :
+       {&T::pointToCurveJoints, &T::curveToCurveJoints, &T::pointToSurfaceJoints,
+        &T::curveToSurfaceJoints, &T::surfaceToSurfaceJoints}) {
+    (t.*list).clear();  // listed, but never sent
   }
   ForEachObjectOfType(t, "AdvJoint", EmitAdvancedJoint);
 }
@@ -196,7 +204,11 @@ void SendFieldsAndContacts(ModelTraversal& t) {
   ForEachObjectOfType(t, "Contact", EmitContact);
 }
 
-void SendGraphics(ModelTraversal& t) { ForEachRecord(t, t.graphicRecords, EmitGraphic); }
+// The contacts have read the graphics' handles before.
+void SendGraphics(ModelTraversal& t) {
+  ForEachRecord(t, t.graphicRecords, EmitGraphic);
+  for (GraphicRecord& graphic : t.graphicRecords) graphic.handle = {};
+}
 
 void SendOutputRequests(ModelTraversal& t) {
   ClassifyOutputs(t);

@@ -89,6 +89,20 @@ TEST_F(Hierarchy, AGraphicHangsBelowItsOwner) {
   EXPECT_THAT(Query({inASystem}, {"Body", "Graphic"}), ElementsAre("sys.b", "sys.g"));
 }
 
+TEST_F(Hierarchy, FindsTheOwnerOfAnOutlineOnMarkersThroughItsFirstMarker) {
+  Lines asked;
+  standin::TheHost().childAskedFor = [&asked](std::string_view path, bool followReference) {
+    asked.push_back(Concat(path, followReference ? " followed" : ""));
+  };
+  const Lines found = Query({R"("a": {"$type": "Body"}, "m": {"$type": "Marker", "body": "@a"},
+      "g": {"$type": "Graphic", "type": "Outline", "itype": "MARKER", "marker_0": "@m"})"},
+                            {"Body", "Graphic"});
+  standin::TheHost().childAskedFor = nullptr;
+  EXPECT_THAT(found, ElementsAre("a", "g"));
+  EXPECT_THAT(asked, HasLines({"marker_0 followed", "body"}));
+  EXPECT_THAT(asked, testing::Not(testing::Contains(testing::StartsWith("marker_0."))));
+}
+
 TEST_F(Hierarchy, DumpsItselfOnlyWhenAsked) {
   Query({R"("sys": {"$type": "System", "b": {"$type": "Body"}})"}, {});
   EXPECT_FALSE(std::filesystem::exists("log.txt"));

@@ -11,7 +11,9 @@ using testing::IsEmpty;
 using ConnectionCheck = HostTest;
 
 const char* const kAbaqusMode = R"("SolverMode": {"value": "ABAQUS"})";
-const char* const kArm = R"("arm": {"$type": "Body", "flex": {"$nodes": [5, 0, 0, 0]}})";
+// Node 7 is no interface node, so the deck would tie nothing to a marker on it.
+const char* const kArm =
+    R"("arm": {"$type": "Body", "flex": {"$nodes": [5, 0, 0, 0, 7, 1, 0, 0], "$interface_nodes": [5]}})";
 
 std::string MarkerOn(std::string_view body, std::string_view name, int node) {
   return Concat('"', name, R"(": {"$type": "Marker", "body": "@)", body, R"(", "node_id": )", node,
@@ -20,7 +22,7 @@ std::string MarkerOn(std::string_view body, std::string_view name, int node) {
 
 TEST_F(ConnectionCheck, EveryMarkerWithoutAValidNodeGetsAMessage) {
   Load({kAbaqusMode, kArm, MarkerOn("arm", "a", 0), MarkerOn("arm", "b", 6),
-        MarkerOn("arm", "c", 5)});
+        MarkerOn("arm", "c", 5), MarkerOn("arm", "d", 7)});
   EXPECT_FALSE(ValidateFlexbodyConnections(Get("arm").Get()));
   EXPECT_THAT(
       log,
@@ -29,7 +31,14 @@ TEST_F(ConnectionCheck, EveryMarkerWithoutAValidNodeGetsAMessage) {
                   "connections to flexbody are specified.",
                   "Marker \"MODEL.b\" points to Flexbody \"MODEL.arm\", but specifies an "
                   "invalid node id.  Please go into the flexbody panel's node dialog and make "
+                  "sure all connections to flexbody are valid.",
+                  "Marker \"MODEL.d\" points to Flexbody \"MODEL.arm\", but specifies an "
+                  "invalid node id.  Please go into the flexbody panel's node dialog and make "
                   "sure all connections to flexbody are valid."));
+  log.clear();
+  Load({kAbaqusMode, kArm, MarkerOn("arm", "c", 5)});
+  EXPECT_TRUE(ValidateFlexbodyConnections(Get("arm").Get()));
+  EXPECT_THAT(log, IsEmpty());
 }
 
 TEST_F(ConnectionCheck, OnlyMarkersThatConnectSomethingAreExamined) {

@@ -165,6 +165,21 @@ TEST_F(TreeGenerator, WarnsOfAnOverConstrainedPairAndSuggestsNothing) {
   EXPECT_THAT(log, IsEmpty());
 }
 
+TEST_F(TreeGenerator, AnOverConstrainedPairInALoopClosesNothing) {
+  // Were the pair's excess taken into the loop, it would cost the ball joints 5 and leave 1 in all.
+  const JointGraph graph =
+      GraphOf({{0, 1, Revolute}, {0, 1, Revolute}, {0, 2, Ball}, {2, 3, Ball}, {1, 3, Inplane}});
+  Analyze(graph, 4, 2);
+  EXPECT_EQ(Outcome(), "0>1 0>2 2>3 | 1-3");
+  EXPECT_THAT(
+      log,
+      HasLines({"",
+                "WARNING: Number of independent coodinates in closed kinematic chain is negative!",
+                " Edge In Question: Parent_Idx = 0, Child_Idx = 1 DOF = -4",
+                " Free Edges:", "   0 : 2  DOF=3", "   2 : 3  DOF=2", " Total DOF:5"}));
+  EXPECT_THAT(log, Not(Contains(HasSubstr("Suggested"))));
+}
+
 TEST_F(TreeGenerator, GivesUpOnLoopsAtPass200WithoutAMessage) {
   Analyze(GraphOf({{0, 1, Revolute}, {1, 2, Revolute}, {0, 2, Revolute}}), 4, 2);
   EXPECT_THAT(log, Contains(StartsWith(" ITERATION: ")).Times(201));

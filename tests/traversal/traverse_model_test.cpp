@@ -1,3 +1,7 @@
+#include "traversal/traverse_model.h"
+
+#include "access/objects.h"
+#include "api/null_writer.h"
 #include "tests/support/translation_test.h"
 
 namespace pks2inp {
@@ -7,6 +11,29 @@ using testing::Contains;
 using testing::ElementsAre;
 
 using Driver = TraversalTest;
+
+// Notes how many host handles are alive as the bodies and joints arrive, and at the two ends.
+class LiveHandleCounter : public NullWriter {
+ public:
+  void SetLogStream(LogStreamGetter) override { atStart = Live(); }
+  void SendOffRigidBody(ListPrefix, const EntityTriple&, bool, const BodyMarkers&, double,
+                        const Inertia&, const InitialVelocities&, int) override {
+    atBodies.push_back(Live());
+  }
+  void SendOffRevoluteJoint(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,
+                            TreeCode) override {
+    atJoints.push_back(Live());
+  }
+  void EndSendOffModelData() override { atEnd = Live(); }
+
+  int atStart = 0;
+  std::vector<int> atBodies;
+  std::vector<int> atJoints;
+  int atEnd = 0;
+
+ private:
+  static int Live() { return standin::TheHost().liveHandles; }
+};
 
 TEST_F(Driver, AnEmptyModelGetsTheFrameAlone) {
   Traverse({});
@@ -54,6 +81,26 @@ TEST_F(Driver, DatasetsComeFirstWithTheirTypedMembers) {
 TEST_F(Driver, AGraphicsTemplateIsASolverCommand) {
   Traverse({Entity("t", "Template", 1, R"("type": "GRAPHICS", "text": "x")")});
   EXPECT_THAT(writer.calls, Contains(R"(SendOffTemplate(1, 0, "SOLVER_COMMAND", "x"))"));
+}
+
+TEST_F(Driver, ReleasesEachListedHandleOnceItsSenderHasReturned) {
+  Load({Ground(), Body("a", 2), Body("b", 3), Body("c", 4),
+        Joint("ja", 5, "RevJoint", "a.cm", "Global_Frame"),
+        Joint("jb", 6, "RevJoint", "b.cm", "a.cm"), Joint("jc", 7, "RevJoint", "c.cm", "b.cm"),
+        Entity("g", "Graphic", 8, R"("type": "Cylinder", "body": "@a", "r1": 1, "r2": 1)"),
+        Curve("crv", 9, "0, 1", "0, 1")});
+  LiveHandleCounter counter;
+  const Handle<qzISession> session = HostSession();
+  ModelTraversal traversal(counter, session.Get(), *root);
+  TraverseModel(traversal);
+  // The ground, which reads nothing of its own, goes first.
+  const int atFirstBody = counter.atBodies.at(1);
+  EXPECT_THAT(counter.atBodies,
+              ElementsAre(testing::_, atFirstBody, atFirstBody - 1, atFirstBody - 2));
+  const int atFirstJoint = counter.atJoints.at(0);
+  EXPECT_THAT(counter.atJoints, ElementsAre(atFirstJoint, atFirstJoint - 1, atFirstJoint - 2));
+  // Every listed handle has gone by the end, the graphic's too.
+  EXPECT_EQ(counter.atEnd, counter.atStart);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "senders/core/bushings.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "base/tables.h"
 #include "senders/core/conventions.h"
@@ -35,6 +37,11 @@ std::array<Direction, 6> ReadDirections(const Members& m,
   return directions;
 }
 
+// The order in which the host is asked for their types: translations before rotations, and in each
+// the three stiffnesses before the three dampings.
+constexpr std::array<std::string_view, kBushingProperties> kProperties = {
+    "kx", "ky", "kz", "cx", "cy", "cz", "ktx", "kty", "ktz", "ctx", "cty", "ctz"};
+
 void EmitNativeBushing(Model_API& writer, const Members& m) {
   const auto [fx, fy, fz, tx, ty, tz] = ReadDirections(m, BuildForceExpression);
   writer.SendOffActionReactionGeneralForceTorque(ReadEntity(m), m.Int("i.id"), m.Int("jfloat.id"),
@@ -44,16 +51,16 @@ void EmitNativeBushing(Model_API& writer, const Members& m) {
 }  // namespace
 
 int CountLinearProperties(const Members& bushing) {
-  int count = 0;
-  for (const ForceLaw& direction : kDirections) {
-    count += IsLinearProperty(bushing, direction.stiffness) ? 1 : 0;
-    count += IsLinearProperty(bushing, direction.damping) ? 1 : 0;
-  }
-  return count;
+  return static_cast<int>(std::ranges::count_if(kProperties, [&bushing](std::string_view property) {
+    return IsLinearProperty(bushing, property);
+  }));
 }
 
+// Reads no further than the first property that is not linear.
 bool IsLinearBushing(const Members& bushing) {
-  return CountLinearProperties(bushing) == kBushingProperties;
+  return std::ranges::all_of(kProperties, [&bushing](std::string_view property) {
+    return IsLinearProperty(bushing, property);
+  });
 }
 
 bool IsFieldBushing(const Members& bushing) {

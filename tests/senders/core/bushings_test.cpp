@@ -1,3 +1,5 @@
+#include "senders/core/bushings.h"
+
 #include "tests/support/force_elements.h"
 #include "tests/support/translation_test.h"
 
@@ -63,6 +65,30 @@ TEST_F(BushingSender, GivesTheNativeSolverSixExpressions) {
                          Group("-(40)*(AX(21, 11)) + (42) - (41)*WX(21, 11, 11)"),
                          Group("-(50)*(AY(21, 11)) + (52) - (51)*WY(21, 11, 11)"),
                          Group("-(60)*(AZ(21, 11)) + (62) - CUBSPL( W, 0, 7 )"), ')')));
+}
+
+TEST_F(BushingSender, IsLinearUpToTheFirstTypeThatIsNot) {
+  const std::vector<std::string> order = {"kx.type",  "ky.type",  "kz.type",  "cx.type",
+                                          "cy.type",  "cz.type",  "ktx.type", "kty.type",
+                                          "ktz.type", "ctx.type", "cty.type", "ctz.type"};
+  std::vector<std::string> asked;
+  const auto linear = [&](ElementMembers members) {
+    Load({ArmOnGround(), Bushing("b", 4, std::move(members))});
+    const ObjectHandle bushing = Get("b");
+    asked.clear();
+    standin::TheHost().childAskedFor = [&asked](std::string_view path, bool /*follow*/) {
+      asked.emplace_back(path);
+    };
+    const bool answer = IsLinearBushing(Members(*bushing));
+    standin::TheHost().childAskedFor = nullptr;
+    return answer;
+  };
+  EXPECT_TRUE(linear({}));
+  EXPECT_EQ(asked, order);
+  EXPECT_FALSE(linear({{"kty", Expr("K")}}));
+  EXPECT_EQ(asked, std::vector(order.begin(), order.begin() + 8));
+  EXPECT_FALSE(linear({{"kx", "{}"}}));
+  EXPECT_EQ(asked, std::vector(order.begin(), order.begin() + 1));
 }
 
 }  // namespace
