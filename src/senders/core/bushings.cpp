@@ -22,9 +22,11 @@ LinearBushingDirection ReadLinearDirection(const Members& m, const ForceLaw& law
   return {ReadLinearShare(m, law.stiffness), ReadLinearShare(m, law.damping), m.Real(law.preload)};
 }
 
-// Without the preload: only the linear form carries that.
+// The preload reaches the deck through the linear form; this one carries it for the writer to tell
+// where it is lost.
 GeneralBushingDirection ReadGeneralDirection(const Members& m, const ForceLaw& law) {
-  return {ReadGeneralShare(m, law.stiffness), ReadGeneralShare(m, law.damping)};
+  return {ReadGeneralShare(m, law.stiffness), ReadGeneralShare(m, law.damping),
+          m.Real(law.preload)};
 }
 
 template <class Direction>
