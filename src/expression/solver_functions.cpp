@@ -131,7 +131,7 @@ Value EvaluateSolverFunction(Result (*compute)(Parameters...), std::span<const d
   constexpr bool kIsSeries = (std::is_same_v<Parameters, Coefficients> || ...);
   constexpr std::size_t kNamed = sizeof...(Parameters) - (kIsSeries ? 1 : 0);
   if (kIsSeries ? arguments.size() < kNamed : arguments.size() != kNamed) return std::nullopt;
-  const auto call = [&]<std::size_t... I>(std::index_sequence<I...>) -> Value {
+  const auto call = [&]<std::size_t... I>(std::index_sequence<I...>) {
     if constexpr (kIsSeries) {
       return compute(arguments[I]..., arguments.subspan(kNamed));
     } else {

@@ -34,8 +34,15 @@ TEST_F(Preloads, ABushingLosesThePreloadsWhereItsGeneralFormGivesTheStiffness) {
   // Stiffness 0 has no preload to lose.
   Translate({ArmOnGround(), kCurve,
              Bushing("g", 5,
-                     {{"kx", kTableOfDx}, {"fx", "2.5"}, {"ky", Lin("10")}, {"fy", "3"}, {"fz", "4"},
-                      {"kty", Expr("-1")}, {"ty", "5"}, {"ktz", Crv("crv", "DTZ")}, {"tz", "-6"}},
+                     {{"kx", kTableOfDx},
+                      {"fx", "2.5"},
+                      {"ky", Lin("10")},
+                      {"fy", "3"},
+                      {"fz", "4"},
+                      {"kty", Expr("-1")},
+                      {"ty", "5"},
+                      {"ktz", Crv("crv", "DTZ")},
+                      {"tz", "-6"}},
                      Expr("7")),
              Bushing("z", 6, {{"fx", "1"}, {"ty", "2"}}, Expr("0"))});
   EXPECT_THAT(Warnings(), ElementsAre("WARNING: [g] (g, id 5) has preloads that the deck does not "

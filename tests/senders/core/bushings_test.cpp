@@ -46,11 +46,11 @@ TEST_F(BushingSender, SendsAMixedBushingInBothForms) {
   const auto linear = [](std::string_view preload) {
     return Concat(Group("0"), Group("0"), ", ", preload);
   };
-  EXPECT_THAT(writer.Calls("SendOffGeneral"),
-              ElementsAre(Concat(R"(SendOffGeneralBushing(1, 0, 4, "b", "b", 21, 11, 2, 1)",
-                                 Group("K"), Group("0"), ", 12", linear("22"), linear("32"),
-                                 linear("42"), linear("52"), Group("0"),
-                                 R"(, false, "", true, "CUB", "W", 7, 62))")));
+  EXPECT_THAT(
+      writer.Calls("SendOffGeneral"),
+      ElementsAre(Concat(R"(SendOffGeneralBushing(1, 0, 4, "b", "b", 21, 11, 2, 1)", Group("K"),
+                         Group("0"), ", 12", linear("22"), linear("32"), linear("42"), linear("52"),
+                         Group("0"), R"(, false, "", true, "CUB", "W", 7, 62))")));
 }
 
 TEST_F(BushingSender, GivesTheNativeSolverSixExpressions) {

@@ -40,11 +40,12 @@ TEST_F(FlexBodySender, ASubstructureIsSentWithItsLibraryAndInterfaceNodes) {
 
 TEST_F(FlexBodySender, AnyOtherInputTypeIsAMeshWithoutMassProperties) {
   Traverse({Arm(R"("ABAQUS": {"func_inp": {"global_value": "/in/arm.inp"}})")});
-  EXPECT_THAT(writer.calls,
-              HasLines({Concat("SendOffFlexBody", kArm,
-                               "22, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11, 0, 0, 0, 0, 16, false, false, "
-                               "false, false, false, true)"),
-                        Concat("SendOffFEABody", kArm, R"("/in/arm.inp", )", kNodes)}));
+  EXPECT_THAT(
+      writer.calls,
+      HasLines({Concat("SendOffFlexBody", kArm,
+                       "22, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11, 0, 0, 0, 0, 16, false, false, "
+                       "false, false, false, true)"),
+                Concat("SendOffFEABody", kArm, R"("/in/arm.inp", )", kNodes)}));
 
   Traverse({Entity("arm", "Body", 2, R"("useflex": true, "Ixx": 1)")});
   EXPECT_THAT(writer.Calls("SendOffFEABody"),

@@ -139,8 +139,9 @@ TEST_F(ForceSenders, AnActionOnlyScalarElementIsSaidToGetAReaction) {
                               Distinct("LOA_FORCE", {kActionOnly, kUser}, "u"),
                               Distinct("LOA_FORCE", {}, "r")};
   const auto warning = [](std::string_view name) {
-    return Concat(R"(WriteLogMessage("WARNING: [)", name, "] (", name,
-                  R"(, id 9) is action-only, but is translated with a reaction on its J marker!"))");
+    return Concat(
+        R"(WriteLogMessage("WARNING: [)", name, "] (", name,
+        R"(, id 9) is action-only, but is translated with a reaction on its J marker!"))");
   };
   JsonMembers model = {SolverMode("ABAQUS"), ArmOnGround(), Body("ref", 3),
                        Marker("mf", 12, "B_Ground")};
@@ -150,12 +151,11 @@ TEST_F(ForceSenders, AnActionOnlyScalarElementIsSaidToGetAReaction) {
   for (const std::string& call : writer.calls) {
     if (call.find("Scalar") != call.npos || call.starts_with("WriteLog")) scalar.push_back(call);
   }
-  EXPECT_THAT(scalar, ElementsAre(StartsWith(R"(SendOffConstantScalarForce(1, 0, 9, "r")"),
-                                  StartsWith(R"(SendOffConstantScalarTorque(1, 0, 9, "c")"),
-                                  warning("c"),
-                                  StartsWith(R"(SendOffGeneralScalarForce(1, 0, 9, "g")"),
-                                  warning("g"),
-                                  StartsWith(R"(SendOffUserSubScalarForce(1, 0, 9, "u")")));
+  EXPECT_THAT(scalar,
+              ElementsAre(StartsWith(R"(SendOffConstantScalarForce(1, 0, 9, "r")"),
+                          StartsWith(R"(SendOffConstantScalarTorque(1, 0, 9, "c")"), warning("c"),
+                          StartsWith(R"(SendOffGeneralScalarForce(1, 0, 9, "g")"), warning("g"),
+                          StartsWith(R"(SendOffUserSubScalarForce(1, 0, 9, "u")")));
 
   Sent("Varnost", forces);
   EXPECT_THAT(writer.Calls("WriteLogMessage"), testing::IsEmpty());
