@@ -107,8 +107,8 @@ void MBS_Writer::SendOffGeneralBushing(ListPrefix list, const EntityTriple& enti
     record.directions[k] = {
         FillCurveData(given.stiffness, FunctionOf(names.deflection, names.spring, entity)),
         FillCurveData(given.damping, FunctionOf(names.velocity, names.damping, entity))};
-    // The deck takes a preload from the linear form alone, with that form's stiffness: where this
-    // form gives the stiffness, the preload is lost.
+    // The record keeps no preload: the deck takes it from the linear form alone, with that form's
+    // stiffness. Where this form gives the stiffness, the preload is lost.
     if (given.preload != 0.0 && IsEffective(record.directions[k].springCurve)) {
       lost += Concat(lost.empty() ? "" : ", ", kBushingPreloads[k], ' ',
                      FormatGeneral(given.preload, 6));

@@ -22,8 +22,7 @@ LinearBushingDirection ReadLinearDirection(const Members& m, const ForceLaw& law
   return {ReadLinearShare(m, law.stiffness), ReadLinearShare(m, law.damping), m.Real(law.preload)};
 }
 
-// The preload reaches the deck through the linear form; this one carries it for the writer to tell
-// where it is lost.
+// With the preload, which a writer may take from the linear form alone.
 GeneralBushingDirection ReadGeneralDirection(const Members& m, const ForceLaw& law) {
   return {ReadGeneralShare(m, law.stiffness), ReadGeneralShare(m, law.damping),
           m.Real(law.preload)};

@@ -78,8 +78,8 @@ void SendSubstructure(Model_API& writer, const FlexBody& body) {
                              0);
 }
 
-// The mass is in the mesh, so the global properties are all zero. The initial velocities go along
-// for the warning that the deck does not carry them.
+// The mass is in the mesh, so the mass properties are all zero. The initial velocities are the
+// body's.
 void SendFeaBody(Model_API& writer, const FlexBody& body) {
   writer.SendOffFlexBody(body.list, body.entity, body.record.lprfMarkerId, 0.0, {}, {},
                          ReadInitialVelocities(body.members));
