@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "base/geometry.h"
+#include "text/text.h"
 
 namespace pks2inp {
 
@@ -40,6 +41,11 @@ struct EntityTriple {
   std::string varname;
   std::string label;
 };
+
+// How a warning of the log names an entity.
+inline std::string WarningName(const EntityTriple& entity) {
+  return Concat('[', entity.label, "] (", entity.varname, ", id ", entity.id, ')');
+}
 
 struct ConnectorQuadruple {
   int iMarkerId = 0;

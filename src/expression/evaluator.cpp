@@ -31,11 +31,14 @@ class MBSMathParser final : public MathParser {
     for (const std::string_view name : registeredFunctions) RemoveFunc(name);
   }
 
+  // None as well when a solver function could not use its arguments, and so gave 0 in their place.
   std::optional<double> Number(std::string_view text) {
     symtab* const result = Evaluate(text);
+    const bool argumentError = TakeArgumentError();
     if (!result) return std::nullopt;
     const double number = result->number;
     result->Delete();
+    if (argumentError) return std::nullopt;
     return number;
   }
 

@@ -22,7 +22,9 @@ struct ExpressionVariable {
 };
 
 struct Evaluation {
-  std::optional<double> value;  // none when the parser gives no result, or one that is not finite
+  // None when the parser gives no result or one that is not finite, or when a solver function could
+  // not use its arguments.
+  std::optional<double> value;
   ExpressionKind kind = ExpressionKind::Number;
   int matches = 0;  // how often the text names a variable
 

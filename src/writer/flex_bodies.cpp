@@ -1,6 +1,9 @@
 // Flexible bodies. SendOffFlexBody adds the record, and the other operations fill it.
 
+#include <array>
+
 #include "base/tables.h"
+#include "text/numbers.h"
 #include "writer/mbs_writer.h"
 
 namespace pks2inp {
@@ -13,6 +16,18 @@ void StoreNodes(Flex_Body& body, const FlexNodes& nodes) {
   for (std::size_t k = 0; k < nodes.nodeIds.size(); ++k) {
     body.nodePositions[k] = {nodes.x[k], nodes.y[k], nodes.z[k]};
   }
+}
+
+// The components that are given and not 0, as the model names them; empty when there are none.
+std::string GivenVelocities(const InitialVelocities& velocities) {
+  constexpr std::array<std::string_view, 6> kComponents = {"vx", "vy", "vz", "wx", "wy", "wz"};
+  std::string given;
+  for (int k = 0; k < Count(kComponents); ++k) {
+    if (!velocities.given[k] || velocities.values[k] == 0.0) continue;
+    given += Concat(given.empty() ? "" : ", ", kComponents[k], ' ',
+                    FormatGeneral(velocities.values[k], 6));
+  }
+  return given;
 }
 
 }  // namespace
@@ -36,6 +51,12 @@ void MBS_Writer::SendOffFlexBody(ListPrefix list, const EntityTriple& entity, in
                          .mass = mass,
                          .inertia = inertia,
                          .cmPosition = cmPosition});
+  // The deck gives gravity and initial velocities to the rigid parts alone.
+  if (dataModel.gravity != Point3{}) WarnOfEntity(entity, "gets no gravity load");
+  const std::string given = GivenVelocities(velocities);
+  if (!given.empty()) {
+    WarnOfEntity(entity, "has initial velocities that the deck does not carry: " + given);
+  }
 }
 
 void MBS_Writer::SendOffFlexDamping(ListPrefix list, const EntityTriple& /*entity*/, double alpha,
@@ -78,6 +99,8 @@ void MBS_Writer::SendOffFEABody(ListPrefix list, const EntityTriple& entity,
   log.Line(" Sending off FEA body id=", entity.id, " ...");
   Flex_Body& body = dataModel.flexBodyTable.at(list.index);
   body.isFeaBody = true;
+  // The model summary counts no initial velocities of a mesh.
+  body.initialVelocity = {};
   body.fileSpec = inputFileName;
   StoreNodes(body, nodes);
 }

@@ -146,8 +146,7 @@ void MBS_Writer::EndSendOffModelData() {
 }
 
 void MBS_Writer::WarnOfEntity(const EntityTriple& entity, std::string_view problem) const {
-  log.Line("WARNING: [", entity.label, "] (", entity.varname, ", id ", entity.id, ") ", problem,
-           '!');
+  log.Line("WARNING: ", WarningName(entity), ' ', problem, '!');
 }
 
 void MBS_Writer::WarnIfUnattached(const EntityTriple& entity,

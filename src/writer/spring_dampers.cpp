@@ -2,6 +2,8 @@
 // deck joins its two records again.
 
 #include "base/tables.h"
+#include "deck/behaviour.h"
+#include "text/numbers.h"
 #include "writer/mbs_writer.h"
 
 namespace pks2inp {
@@ -33,6 +35,9 @@ constexpr DirectionNames kBushingDirections[] = {
     {"DTY", "fty_spring", "VTY", "fty_damping"}, {"DTZ", "ftz_spring", "VTZ", "ftz_damping"},
 };
 
+// As the model names them.
+constexpr std::string_view kBushingPreloads[] = {"fx", "fy", "fz", "tx", "ty", "tz"};
+
 }  // namespace
 
 void MBS_Writer::SendOffLinearTranslationalSpringDamper(ListPrefix list, const EntityTriple& entity,
@@ -63,6 +68,11 @@ void MBS_Writer::SendOffGeneralTranslationalSpringDamper(ListPrefix list,
   record.preload = preload;
   record.stiffnessCurve = FillCurveData(stiffness, FunctionOf("DIST", "f_spring", entity));
   record.dampingCurve = FillCurveData(damping, FunctionOf("VEL", "f_damping", entity));
+  // Only a constant stiffness turns the preload into a reference length.
+  if (preload != 0.0 && !IsConstant(record.stiffnessCurve)) {
+    WarnOfEntity(entity, "has a preload that the deck does not carry with a tabulated stiffness: " +
+                             FormatGeneral(preload, 6));
+  }
 }
 
 void MBS_Writer::SendOffGeneralRotationalSpringDamper(ListPrefix list, const EntityTriple& entity,
@@ -90,14 +100,21 @@ void MBS_Writer::SendOffGeneralBushing(ListPrefix list, const EntityTriple& enti
                                        const std::array<GeneralBushingDirection, 6>& directions) {
   LogCount(list, "general bushings");
   MBS_CurveBushing& record = AddConnector(dataModel.curveBushingTable, list, entity, connector);
+  std::string lost;
   for (int k = 0; k < Count(directions); ++k) {
     const GeneralBushingDirection& given = directions[k];
     const DirectionNames& names = kBushingDirections[k];
     record.directions[k] = {
         FillCurveData(given.stiffness, FunctionOf(names.deflection, names.spring, entity)),
-        FillCurveData(given.damping, FunctionOf(names.velocity, names.damping, entity)),
-        given.preload};
+        FillCurveData(given.damping, FunctionOf(names.velocity, names.damping, entity))};
+    // The record keeps no preload: the deck takes it from the linear form alone, with that form's
+    // stiffness. Where this form gives the stiffness, the preload is lost.
+    if (given.preload != 0.0 && IsEffective(record.directions[k].springCurve)) {
+      lost += Concat(lost.empty() ? "" : ", ", kBushingPreloads[k], ' ',
+                     FormatGeneral(given.preload, 6));
+    }
   }
+  if (!lost.empty()) WarnOfEntity(entity, "has preloads that the deck does not carry: " + lost);
 }
 
 }  // namespace pks2inp

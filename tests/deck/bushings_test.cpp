@@ -106,8 +106,10 @@ TEST_F(Bushings, AMixedOneTakesEachPropertyFromTheRecordThatHasIt) {
                               Fields({"0.", "0.", "0.", "0.", "0.", "5.729578"})}));
   EXPECT_THAT(Outline(), ElementsAre("CURVE_BUSHING/1"));
   EXPECT_THAT(log, HasLines({" Sending off   1 linear bushings ...",
-                             " Sending off   1 general bushings ..."}));
-  EXPECT_THAT(Warnings(), IsEmpty());
+                             " Sending off   1 general bushings ...",
+                             "WARNING: [b] (b, id 4) has preloads that the deck does not carry: "
+                             "fx 9, fz 9!"}));
+  EXPECT_THAT(Warnings(), testing::SizeIs(1));
 }
 
 TEST_F(Bushings, ASkippedRecordKeepsItsNumberAndLeavesItsTwin) {

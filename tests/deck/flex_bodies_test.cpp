@@ -213,12 +213,14 @@ TEST_F(FlexBodies, TheExampleGoesFromItsInputFilesToADeck) {
   TranslateExample("flexible_pendulum.json");
   EXPECT_THAT(log, HasLines({" Sending off   2 flexible bodies ...",
                              " Sending off global property for flexible body id=2 ...",
+                             "WARNING: [Upper Arm] (upper, id 2) gets no gravity load!",
                              " Sending off CMS info for flexible body id=2 ...",
                              " Sending off modal mtx file name for flexible body id=2 ...",
                              "  [Sending off node info for flexible body id=2]",
                              " Sending off global property for flexible body id=3 ...",
+                             "WARNING: [Lower Arm] (lower, id 3) gets no gravity load!",
                              " Sending off FEA body id=3 ..."}));
-  EXPECT_THAT(Warnings(), testing::IsEmpty());
+  EXPECT_THAT(Warnings(), testing::SizeIs(2));
   EXPECT_THAT(deck, Contains(AllOf(StartsWith(R"(*ELEMENT, TYPE=z1, ELSET="Upper Arm", FILE=../)"),
                                    testing::EndsWith("/flexible_pendulum/upper_arm "))));
   // The middle of the upper arm, 250 along (0.8, -0.6, 0) from (0, 500, 0).

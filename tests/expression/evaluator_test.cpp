@@ -133,7 +133,6 @@ TEST(SolverFunctions, StopsOnlyPush) {
                 {"IMPACT(1,-1,3,100,2,10,1)", 410},
                 {"IMPACT(1,-1,3,100,2,16,8)", 402.5},
                 {"IMPACT(1,50,3,100,2,10,0)", 0},
-                {"IMPACT(998,-1,1000,100,2,10,1E-15)", 400},  // the depth vanishes against x1
                 {"BISTOP(1,-1,3,5,100,2,16,8)", 402.5},
                 {"BISTOP(5,1,3,5,100,2,16,0)", 0},
                 {"BISTOP(7,1,3,5,100,2,16,8)", -402.5},
@@ -141,14 +140,19 @@ TEST(SolverFunctions, StopsOnlyPush) {
                 {"BISTOP(7,-50,3,5,100,2,16,0)", 0}});
 }
 
-TEST(SolverFunctions, AWrongCountOrRangeGivesZeroAndTheExpressionGoesOn) {
+TEST(SolverFunctions, AWrongCountOrRangeLeavesTheExpressionWithoutAValue) {
   for (const std::string call :
        {"IF(1,2)", "DIM(5,3,1)", "STEP()", "POLY(1)", "FORSIN(1,2)", "STEP(2,1,3,1,5)",
         "STEP5(2,3,3,1,5)", "HAVSIN(2,1,3,1,5)", "SWEEP(.25,8,1,1,1,9,.5)",
         "SWEEP(.25,8,1,1,2,9,0)", "IMPACT(1,-1,3,100,2,10,-1)", "BISTOP(7,1,3,5,100,2,16,-1)",
-        "BISTOP(7,1,5,3,100,2,16,0)"}) {
-    EXPECT_EQ(AtTime("1+" + call, 0).value, 1) << call;
+        "BISTOP(7,1,5,3,100,2,16,0)",
+        // The depth vanishes against x1, or against x2.
+        "IMPACT(998,-1,1000,100,2,10,1E-15)", "BISTOP(1001,1,3,1000,100,2,16,1E-15)"}) {
+    EXPECT_EQ(AtTime("1+" + call, 0).value, std::nullopt) << call;
+    EXPECT_EQ(AtTime("IF(TIME,1," + call + ",1)", 0).value, std::nullopt) << call;
   }
+  // The next evaluation starts afresh, and a depth that does not vanish is sound.
+  ExpectValues({{"STEP(TIME,0,0,1,1)", 0.5}, {"IMPACT(998,-1,1000,100,2,10,1E-12)", 410}});
 }
 
 }  // namespace

@@ -100,6 +100,9 @@ TEST_F(Sampling, WhatCannotBeEvaluatedIsZeroWithOneWarning) {
   const std::pair<const char*, std::string> cases[] = {
       {"1/TIME; *Range('TIME', 0, 1, 2)", "   0.0000000E+00,   2.0000000E+00,   1.0000000E+00"},
       {"DX(1,2)*TIME; *Range('TIME', 0, 1, 1)", "   0.0000000E+00,   0.0000000E+00"},
+      // A negative depth at time 2.
+      {"IMPACT(TIME,0,1,1,1,0,1-TIME); *Range('TIME', 0, 2, 2)",
+       "   1.0000000E+00,   0.0000000E+00,   0.0000000E+00"},
       {"1/0", kUnloaded}};
   for (const auto& [expression, line] : cases) {
     TranslateLineForce(Expr(expression));

@@ -24,9 +24,10 @@ LinearBushingDirection ReadLinearDirection(const Members& m, const ForceLaw& law
   return {ReadLinearShare(m, law.stiffness), ReadLinearShare(m, law.damping), m.Real(law.preload)};
 }
 
-// Without the preload: only the linear form carries that.
+// With the preload, which a writer may take from the linear form alone.
 GeneralBushingDirection ReadGeneralDirection(const Members& m, const ForceLaw& law) {
-  return {ReadGeneralShare(m, law.stiffness), ReadGeneralShare(m, law.damping)};
+  return {ReadGeneralShare(m, law.stiffness), ReadGeneralShare(m, law.damping),
+          m.Real(law.preload)};
 }
 
 template <class Direction>

@@ -78,9 +78,11 @@ void SendSubstructure(Model_API& writer, const FlexBody& body) {
                              0);
 }
 
-// The mass is in the mesh, so the global properties are all zero.
+// The mass is in the mesh, so the mass properties are all zero. The initial velocities are the
+// body's.
 void SendFeaBody(Model_API& writer, const FlexBody& body) {
-  writer.SendOffFlexBody(body.list, body.entity, body.record.lprfMarkerId, 0.0, {}, {}, {});
+  writer.SendOffFlexBody(body.list, body.entity, body.record.lprfMarkerId, 0.0, {}, {},
+                         ReadInitialVelocities(body.members));
   writer.SendOffFEABody(body.list, body.entity, body.flex.Text("ABAQUS.func_inp.global_value"),
                         ReadInterfaceNodes(body.record).Arrays(), 0);
 }

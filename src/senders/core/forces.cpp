@@ -190,12 +190,20 @@ constexpr ScalarFamily kScalarTorque{
 void EmitScalar(Api& writer, const Force& f, const ScalarFamily& family) {
   if (f.user) {
     (writer.*family.user)(f.list, f.entity, f.connector, f.m.Text("usr_sub"), std::nullopt);
-  } else if (f.constant) {
+    return;
+  }
+  if (f.constant) {
     (writer.*family.constant)(f.list, f.entity, f.connector,
                               f.m.Child(family.property).Real("lin"));
   } else {
     (writer.*family.general)(f.list, f.entity, f.connector,
                              ReadPropertyValue(f.m, family.property));
+  }
+  // These operations carry no action-only flag: they act between both markers.
+  if (f.actionOnly) {
+    writer.WriteLogMessage(Concat("WARNING: ", WarningName(f.entity),
+                                  " is action-only, but is translated with a reaction on its J "
+                                  "marker!"));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/tables.h"
 #include "senders/core/conventions.h"
+#include "text/numbers.h"
 
 namespace pks2inp {
 namespace {
@@ -41,8 +42,17 @@ void EmitGeneral(Api& writer, ListPrefix list, const Members& m, const ForceLaw&
   const PropertyValueGroup stiffness = ReadGeneralShare(m, law.stiffness);
   const PropertyValueGroup damping = ReadGeneralShare(m, law.damping);
   if (law.rotational) {  // this form has no place for a preload
-    writer.SendOffGeneralRotationalSpringDamper(list, ReadEntity(m), ReadConnector(m), freeLength,
+    const EntityTriple entity = ReadEntity(m);
+    writer.SendOffGeneralRotationalSpringDamper(list, entity, ReadConnector(m), freeLength,
                                                 stiffness, damping);
+    // A linear stiffness has taken the preload along in the linear form.
+    const double preload = m.Real(law.preload);
+    if (preload != 0.0 && !IsLinearProperty(m, law.stiffness)) {
+      writer.WriteLogMessage(Concat("WARNING: ", WarningName(entity),
+                                    " has a preload that the translation does not carry with a "
+                                    "stiffness that is not linear: ",
+                                    FormatGeneral(preload, 6), '!'));
+    }
   } else {
     writer.SendOffGeneralTranslationalSpringDamper(
         list, ReadEntity(m), ReadConnector(m), freeLength, m.Real(law.preload), stiffness, damping);

@@ -45,11 +45,14 @@ TEST_F(BushingSender, SendsAMixedBushingInBothForms) {
   EXPECT_THAT(writer.Calls("SendOffLinear"),
               ElementsAre(R"(SendOffLinearBushing(1, 0, 4, "b", "b", 21, 11, 2, 1, )"
                           "0, 11, 12, 20, 21, 22, 30, 31, 32, 40, 41, 42, 50, 51, 52, 60, 0, 62)"));
-  const std::string linear = Concat(Group("0"), Group("0"), ", 0");
-  EXPECT_THAT(writer.Calls("SendOffGeneral"),
-              ElementsAre(Concat(R"(SendOffGeneralBushing(1, 0, 4, "b", "b", 21, 11, 2, 1)",
-                                 Group("K"), Group("0"), ", 0", linear, linear, linear, linear,
-                                 Group("0"), R"(, false, "", true, "CUB", "W", 7, 0))")));
+  const auto linear = [](std::string_view preload) {
+    return Concat(Group("0"), Group("0"), ", ", preload);
+  };
+  EXPECT_THAT(
+      writer.Calls("SendOffGeneral"),
+      ElementsAre(Concat(R"(SendOffGeneralBushing(1, 0, 4, "b", "b", 21, 11, 2, 1)", Group("K"),
+                         Group("0"), ", 12", linear("22"), linear("32"), linear("42"), linear("52"),
+                         Group("0"), R"(, false, "", true, "CUB", "W", 7, 62))")));
 }
 
 TEST_F(BushingSender, GivesTheNativeSolverSixExpressions) {

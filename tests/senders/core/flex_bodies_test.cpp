@@ -38,13 +38,14 @@ TEST_F(FlexBodySender, ASubstructureIsSentWithItsLibraryAndInterfaceNodes) {
            "SendOffFlexNodeInfo(1, 0, 2, " + kNodes, "EndSendOffBodies()"}));
 }
 
-TEST_F(FlexBodySender, AnyOtherInputTypeIsAMeshWithoutProperties) {
+TEST_F(FlexBodySender, AnyOtherInputTypeIsAMeshWithoutMassProperties) {
   Traverse({Arm(R"("ABAQUS": {"func_inp": {"global_value": "/in/arm.inp"}})")});
-  EXPECT_THAT(writer.calls,
-              HasLines({Concat("SendOffFlexBody", kArm,
-                               "22, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false, false, "
-                               "false, false, false, false)"),
-                        Concat("SendOffFEABody", kArm, R"("/in/arm.inp", )", kNodes)}));
+  EXPECT_THAT(
+      writer.calls,
+      HasLines({Concat("SendOffFlexBody", kArm,
+                       "22, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11, 0, 0, 0, 0, 16, false, false, "
+                       "false, false, false, true)"),
+                Concat("SendOffFEABody", kArm, R"("/in/arm.inp", )", kNodes)}));
 
   Traverse({Entity("arm", "Body", 2, R"("useflex": true, "Ixx": 1)")});
   EXPECT_THAT(writer.Calls("SendOffFEABody"),

@@ -5,6 +5,7 @@ namespace pks2inp {
 namespace {
 
 using testing::ElementsAre;
+using testing::StartsWith;
 
 class ForceSenders : public TraversalTest {
  protected:
@@ -129,6 +130,35 @@ TEST_F(ForceSenders, SendScalarForcesInTheFormOfTheSolverMode) {
           R"(GeneralScalarForceNative(9, "g", "g", 21, 11)" + Groups({"TIME"}) + ", false)",
           R"(UserSubScalarTorqueNative(9, "p.l", "p.l", 21, 11, true, "U", null, "SFOSUB"))",
           R"(UserSubScalarForceNative(9, "f", "f", 21, 11, false, "U", null, "SFOSUB"))"));
+}
+
+TEST_F(ForceSenders, AnActionOnlyScalarElementIsSaidToGetAReaction) {
+  const std::string e = Expr("TIME");
+  const JsonMembers forces = {Distinct("SC_TORQUE", {kActionOnly}, "c"),
+                              Distinct("LOA_FORCE", {kActionOnly, {"f", e}}, "g"),
+                              Distinct("LOA_FORCE", {kActionOnly, kUser}, "u"),
+                              Distinct("LOA_FORCE", {}, "r")};
+  const auto warning = [](std::string_view name) {
+    return Concat(
+        R"(WriteLogMessage("WARNING: [)", name, "] (", name,
+        R"(, id 9) is action-only, but is translated with a reaction on its J marker!"))");
+  };
+  JsonMembers model = {SolverMode("ABAQUS"), ArmOnGround(), Body("ref", 3),
+                       Marker("mf", 12, "B_Ground")};
+  model.insert(model.end(), forces.begin(), forces.end());
+  Traverse(model);
+  Lines scalar;
+  for (const std::string& call : writer.calls) {
+    if (call.find("Scalar") != call.npos || call.starts_with("WriteLog")) scalar.push_back(call);
+  }
+  EXPECT_THAT(scalar,
+              ElementsAre(StartsWith(R"(SendOffConstantScalarForce(1, 0, 9, "r")"),
+                          StartsWith(R"(SendOffConstantScalarTorque(1, 0, 9, "c")"), warning("c"),
+                          StartsWith(R"(SendOffGeneralScalarForce(1, 0, 9, "g")"), warning("g"),
+                          StartsWith(R"(SendOffUserSubScalarForce(1, 0, 9, "u")")));
+
+  Sent("Varnost", forces);
+  EXPECT_THAT(writer.Calls("WriteLogMessage"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -45,6 +45,30 @@ TEST_F(SpringDamperSender, SendsEachFormItsShareListByList) {
           R"(SendOffUserSubRotationalSpringDamper(1, 0, 1, "ut", "ut", 21, 11, 2, 1, "U1", "", ""))"));
 }
 
+TEST_F(SpringDamperSender, AGeneralTorsionSpringTellsOfThePreloadThatItCannotCarry) {
+  const JsonMembers springs = {
+      ArmOnGround(),
+      kCurve,
+      TorsionSpring("a", 3, {{"kt", Expr("2*DIST")}, {"ct", Lin("1")}, {"t", "4.5"}}),
+      TorsionSpring("b", 4, {{"kt", Lin("30")}, {"ct", Crv("crv7", "VEL")}, {"t", "4"}}),
+      TorsionSpring("c", 5, {{"kt", Crv("crv7", "DIST")}, {"ct", Lin("1")}}),
+      CoilSpring("d", 6, {{"k", Expr("DIST")}, {"c", Lin("2")}, {"f", "5"}})};
+  JsonMembers model = springs;
+  model.insert(model.begin(), SolverMode("ABAQUS"));
+  Traverse(model);
+  const std::string warning =
+      R"(WriteLogMessage("WARNING: [a] (a, id 3) has a preload that the translation does not )"
+      R"(carry with a stiffness that is not linear: 4.5!"))";
+  EXPECT_THAT(writer.Calls("WriteLogMessage"), ElementsAre(warning));
+  const auto sent = std::ranges::find(writer.calls, warning);
+  ASSERT_NE(sent, writer.calls.begin());
+  EXPECT_THAT(*(sent - 1), testing::StartsWith(R"(SendOffGeneralRotationalSpringDamper(3, 0, 3,)"));
+
+  model.front() = SolverMode("Varnost");  // its expression holds the preload
+  Traverse(model);
+  EXPECT_THAT(writer.Calls("WriteLogMessage"), IsEmpty());
+}
+
 TEST_F(SpringDamperSender, GivesTheNativeSolverAMixedSpringAsOneExpression) {
   Traverse({SolverMode("Varnost"), ArmOnGround(),
             CoilSpring("c", 4, {{"k", Lin("10")}, {"c", Expr("5*V+1")}, {"len", "25"}, {"f", "5"}}),
