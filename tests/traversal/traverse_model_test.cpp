@@ -94,10 +94,9 @@ TEST_F(Driver, ReleasesEachListedHandleOnceItsSenderHasReturned) {
   const Handle<qzISession> session = HostSession();
   ModelTraversal traversal(counter, session.Get(), *root);
   TraverseModel(traversal);
-  // The ground, which reads nothing of its own, goes first.
-  const int atFirstBody = counter.atBodies.at(1);
-  EXPECT_THAT(counter.atBodies,
-              ElementsAre(testing::_, atFirstBody, atFirstBody - 1, atFirstBody - 2));
+  // The ground goes first.
+  const int atGround = counter.atBodies.at(0);
+  EXPECT_THAT(counter.atBodies, ElementsAre(atGround, atGround - 1, atGround - 2, atGround - 3));
   const int atFirstJoint = counter.atJoints.at(0);
   EXPECT_THAT(counter.atJoints, ElementsAre(atFirstJoint, atFirstJoint - 1, atFirstJoint - 2));
   // Every listed handle has gone by the end: the graphic's, and the joint's that is never sent.
