@@ -235,12 +235,15 @@ TEST_F(Outputs, OfExpressionsAndUserRoutinesHaveOperationsOfTheirOwn) {
 TEST_F(Outputs, LetTheHostHaveEachOutputBackOnceItIsClassified) {
   const std::string members = Between("mi", "mj") + R"(, "i_or_j": "I_MARKER")";
   Load({ArmOnGround(), Output("a", 1, "DISP", "TWO_POINTS", members),
-        Output("b", 2, "VEL", "TWO_POINTS", members), Output("c", 3, "ACCL", "TWO_POINTS", members)});
+        Output("b", 2, "VEL", "TWO_POINTS", members),
+        Output("c", 3, "ACCL", "TWO_POINTS", members)});
   const Handle<qzISession> session = HostSession();
   ModelTraversal traversal(writer.Api(), session.Get(), *root);
   std::vector<int> live;  // as each output is classified, less the copies that its requests hold
   standin::TheHost().childAskedFor = [&](std::string_view path, bool /*follow*/) {
-    if (path == "i_or_j") live.push_back(standin::TheHost().liveHandles - Count(traversal.requestOutputs));
+    if (path == "i_or_j") {
+      live.push_back(standin::TheHost().liveHandles - Count(traversal.requestOutputs));
+    }
   };
   ClassifyOutputs(traversal);
   standin::TheHost().childAskedFor = nullptr;
