@@ -258,7 +258,10 @@ void ClassifyOutputs(ModelTraversal& traversal) {
   std::stable_partition(outputs.begin(), outputs.end(),
                         [](const ObjectHandle& output) { return !IsBodyForceOutput(*output); });
   RequestCollector collector(traversal);
-  for (const ObjectHandle& output : outputs) collector.ClassifyOutput(*output);
+  for (ObjectHandle& output : outputs) {
+    collector.ClassifyOutput(*output);
+    output = {};  // its requests hold their own
+  }
 }
 
 void EmitOutputRequest(ModelTraversal& traversal, int index, int count, pksIObject& output,

@@ -1,3 +1,7 @@
+#include "senders/peripheral/outputs.h"
+
+#include "access/objects.h"
+#include "base/tables.h"
 #include "tests/support/translation_test.h"
 #include "text/text.h"
 
@@ -226,6 +230,25 @@ TEST_F(Outputs, OfExpressionsAndUserRoutinesHaveOperationsOfTheirOwn) {
            R"(SendOffExpressionRequest(5, "s.e", "s.e", "", "2", "3", "4", "", "6", "7", "8", )" +
                end,
            R"(SendOffUserSubRequest(6, "u.l", "u.l", "USER", "", "REQSUB", "pair"))"}));
+}
+
+TEST_F(Outputs, LetTheHostHaveEachOutputBackOnceItIsClassified) {
+  const std::string members = Between("mi", "mj") + R"(, "i_or_j": "I_MARKER")";
+  Load({ArmOnGround(), Output("a", 1, "DISP", "TWO_POINTS", members),
+        Output("b", 2, "VEL", "TWO_POINTS", members),
+        Output("c", 3, "ACCL", "TWO_POINTS", members)});
+  const Handle<qzISession> session = HostSession();
+  ModelTraversal traversal(writer.Api(), session.Get(), *root);
+  std::vector<int> live;  // as each output is classified, less the copies that its requests hold
+  standin::TheHost().childAskedFor = [&](std::string_view path, bool /*follow*/) {
+    if (path == "i_or_j") {
+      live.push_back(standin::TheHost().liveHandles - Count(traversal.requestOutputs));
+    }
+  };
+  ClassifyOutputs(traversal);
+  standin::TheHost().childAskedFor = nullptr;
+  ASSERT_THAT(live, SizeIs(3));
+  EXPECT_THAT(live, ElementsAre(live[0], live[0] - 1, live[0] - 2));
 }
 
 }  // namespace
