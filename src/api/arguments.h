@@ -107,7 +107,7 @@ struct Inertia {
 
 // The components of InitialVelocities, in their order, as the host model names them.
 inline constexpr std::array<std::string_view, 6> kVelocityComponents = {"vx", "vy", "vz",
-                                                                       "wx", "wy", "wz"};
+                                                                        "wx", "wy", "wz"};
 
 struct InitialVelocities {
   std::array<double, 6> values{};

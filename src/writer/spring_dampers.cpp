@@ -115,7 +115,8 @@ void MBS_Writer::SendOffLinearBushing(ListPrefix list, const EntityTriple& entit
   LogCount(list, "linear bushings");
   AddConnector(dataModel.linearBushingTable, list, entity, connector).directions = directions;
   // The deck turns a preload into a reference deflection, which needs a stiffness.
-  WarnIfAny(entity, LostPreloads(directions, [&](int k) { return directions[k].stiffness == 0.0; }));
+  WarnIfAny(entity,
+            LostPreloads(directions, [&](int k) { return directions[k].stiffness == 0.0; }));
 }
 
 void MBS_Writer::SendOffGeneralBushing(ListPrefix list, const EntityTriple& entity,

@@ -56,24 +56,28 @@ TEST_F(Preloads, ABushingLosesThePreloadsWhereItsGeneralFormGivesTheStiffness) {
 
 TEST_F(Preloads, ALinearOneLosesItsPreloadWithoutAStiffness) {
   // A coil or torsion spring's needs a positive stiffness, a bushing direction's one that is not 0.
-  Translate({ArmOnGround(),
-             CoilSpring("none", 4, {{"k", Lin("0")}, {"c", Lin("5")}, {"f", "50"}}),
+  Translate({ArmOnGround(), CoilSpring("none", 4, {{"k", Lin("0")}, {"c", Lin("5")}, {"f", "50"}}),
              CoilSpring("negative", 5, {{"k", Lin("-10")}, {"c", Lin("5")}, {"f", "50"}}),
              CoilSpring("carried", 6, {{"k", Lin("10")}, {"c", Lin("5")}, {"f", "50"}}),
              TorsionSpring("torsion", 7, {{"kt", Lin("0")}, {"ct", Lin("5")}, {"t", "-2"}}),
              TorsionSpring("turned", 8, {{"kt", Lin("3")}, {"ct", Lin("5")}, {"t", "-2"}}),
              Bushing("b", 9,
-                     {{"kx", Lin("-10")}, {"fx", "1"}, {"fy", "2"}, {"ktz", Lin("4")}, {"tz", "3"},
+                     {{"kx", Lin("-10")},
+                      {"fx", "1"},
+                      {"fy", "2"},
+                      {"ktz", Lin("4")},
+                      {"tz", "3"},
                       {"tx", "0.5"}})});
   const auto lost = [](std::string_view name, int id, std::string_view preload) {
     return Concat("WARNING: [", name, "] (", name, ", id ", id,
                   ") has a preload that the deck does not carry without a positive stiffness: ",
                   preload, '!');
   };
-  EXPECT_THAT(Warnings(),
-              ElementsAre(lost("none", 4, "50"), lost("negative", 5, "50"), lost("torsion", 7, "-2"),
-                          "WARNING: [b] (b, id 9) has preloads that the deck does not carry: fy 2, "
-                          "tx 0.5!"));
+  EXPECT_THAT(
+      Warnings(),
+      ElementsAre(lost("none", 4, "50"), lost("negative", 5, "50"), lost("torsion", 7, "-2"),
+                  "WARNING: [b] (b, id 9) has preloads that the deck does not carry: fy 2, "
+                  "tx 0.5!"));
 }
 
 }  // namespace
