@@ -105,7 +105,10 @@ struct Inertia {
   double Ixz = 0.0;
 };
 
-// vx, vy, vz, wx, wy, wz.
+// The components of InitialVelocities, in their order, as the host model names them.
+inline constexpr std::array<std::string_view, 6> kVelocityComponents = {"vx", "vy", "vz",
+                                                                        "wx", "wy", "wz"};
+
 struct InitialVelocities {
   std::array<double, 6> values{};
   std::array<bool, 6> given{};

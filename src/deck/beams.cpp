@@ -3,6 +3,7 @@
 #include <cmath>
 #include <variant>
 
+#include "api/arguments.h"
 #include "base/tables.h"
 #include "deck/deck_smith.h"
 #include "text/numbers.h"
@@ -34,7 +35,7 @@ void WarnOfPoissonRatio(const Log& log, const MBS_Beam& beam) {
                             : "has no finite Poisson ratio E/(2G) - 1";
   if (MaterialPoissonRatio(ratio) != ratio) problem += ": its material takes 0";
   log.Line();
-  log.Line("WARNING: [", beam.label, "] (", beam.name, ", id ", beam.id, ") ", problem, '!');
+  log.Line("WARNING: ", WarningName({beam.id, beam.name, beam.label}), ' ', problem, '!');
 }
 
 // The distinct materials, in the order in which they were first needed.

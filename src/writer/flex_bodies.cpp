@@ -1,7 +1,5 @@
 // Flexible bodies. SendOffFlexBody adds the record, and the other operations fill it.
 
-#include <array>
-
 #include "base/tables.h"
 #include "text/numbers.h"
 #include "writer/mbs_writer.h"
@@ -20,11 +18,10 @@ void StoreNodes(Flex_Body& body, const FlexNodes& nodes) {
 
 // The components that are given and not 0, as the model names them; empty when there are none.
 std::string GivenVelocities(const InitialVelocities& velocities) {
-  constexpr std::array<std::string_view, 6> kComponents = {"vx", "vy", "vz", "wx", "wy", "wz"};
   std::string given;
-  for (int k = 0; k < Count(kComponents); ++k) {
+  for (int k = 0; k < Count(kVelocityComponents); ++k) {
     if (!velocities.given[k] || velocities.values[k] == 0.0) continue;
-    given += Concat(given.empty() ? "" : ", ", kComponents[k], ' ',
+    given += Concat(given.empty() ? "" : ", ", kVelocityComponents[k], ' ',
                     FormatGeneral(velocities.values[k], 6));
   }
   return given;

@@ -149,6 +149,10 @@ void MBS_Writer::WarnOfEntity(const EntityTriple& entity, std::string_view probl
   log.Line("WARNING: ", WarningName(entity), ' ', problem, '!');
 }
 
+void MBS_Writer::WarnIfAny(const EntityTriple& entity, std::string_view problem) const {
+  if (!problem.empty()) WarnOfEntity(entity, problem);
+}
+
 void MBS_Writer::WarnIfUnattached(const EntityTriple& entity,
                                   std::initializer_list<int> markerIds) {
   std::string problems;

@@ -195,6 +195,8 @@ class MBS_Writer final : public WarningWriter {
 
   // One line that names the entity by label, varname and id.
   void WarnOfEntity(const EntityTriple& entity, std::string_view problem) const;
+  // Unless the problem is empty.
+  void WarnIfAny(const EntityTriple& entity, std::string_view problem) const;
   // Once for an entity, when one of its markers is not found or is on no body of the deck.
   void WarnIfUnattached(const EntityTriple& entity, std::initializer_list<int> markerIds);
 

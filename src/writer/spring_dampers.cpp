@@ -2,7 +2,6 @@
 // deck joins its two records again.
 
 #include "base/tables.h"
-#include "deck/behaviour.h"
 #include "text/numbers.h"
 #include "writer/mbs_writer.h"
 
@@ -38,6 +37,26 @@ constexpr DirectionNames kBushingDirections[] = {
 // As the model names them.
 constexpr std::string_view kBushingPreloads[] = {"fx", "fy", "fz", "tx", "ty", "tz"};
 
+// The preloads of the directions that lose them, named; empty when none does.
+template <class Direction, class Loses>
+std::string LostPreloads(const std::array<Direction, 6>& directions, Loses loses) {
+  std::string lost;
+  for (int k = 0; k < Count(directions); ++k) {
+    if (directions[k].preload == 0.0 || !loses(k)) continue;
+    lost += Concat(lost.empty() ? "has preloads that the deck does not carry: " : ", ",
+                   kBushingPreloads[k], ' ', FormatGeneral(directions[k].preload, 6));
+  }
+  return lost;
+}
+
+// A linear spring's preload acts without a stiffness too, but the deck carries it only as the
+// reference of a positive one.
+std::string LostPreload(const LinearSpringDamper& spring) {
+  if (spring.preload == 0.0 || spring.stiffness > 0.0) return "";
+  return Concat("has a preload that the deck does not carry without a positive stiffness: ",
+                FormatGeneral(spring.preload, 6));
+}
+
 }  // namespace
 
 void MBS_Writer::SendOffLinearTranslationalSpringDamper(ListPrefix list, const EntityTriple& entity,
@@ -46,6 +65,7 @@ void MBS_Writer::SendOffLinearTranslationalSpringDamper(ListPrefix list, const E
   LogCount(list, "linear translational spring-dampers");
   Store(AddConnector(dataModel.linearTranslationalSpringDamperTable, list, entity, connector),
         spring);
+  WarnIfAny(entity, LostPreload(spring));
 }
 
 void MBS_Writer::SendOffLinearRotationalSpringDamper(ListPrefix list, const EntityTriple& entity,
@@ -53,6 +73,7 @@ void MBS_Writer::SendOffLinearRotationalSpringDamper(ListPrefix list, const Enti
                                                      const LinearSpringDamper& spring) {
   LogCount(list, "linear rotational spring-dampers");
   Store(AddConnector(dataModel.linearRotationalSpringDamperTable, list, entity, connector), spring);
+  WarnIfAny(entity, LostPreload(spring));
 }
 
 void MBS_Writer::SendOffGeneralTranslationalSpringDamper(ListPrefix list,
@@ -93,6 +114,9 @@ void MBS_Writer::SendOffLinearBushing(ListPrefix list, const EntityTriple& entit
                                       const std::array<LinearBushingDirection, 6>& directions) {
   LogCount(list, "linear bushings");
   AddConnector(dataModel.linearBushingTable, list, entity, connector).directions = directions;
+  // The deck turns a preload into a reference deflection, which needs a stiffness.
+  WarnIfAny(entity,
+            LostPreloads(directions, [&](int k) { return directions[k].stiffness == 0.0; }));
 }
 
 void MBS_Writer::SendOffGeneralBushing(ListPrefix list, const EntityTriple& entity,
@@ -100,21 +124,16 @@ void MBS_Writer::SendOffGeneralBushing(ListPrefix list, const EntityTriple& enti
                                        const std::array<GeneralBushingDirection, 6>& directions) {
   LogCount(list, "general bushings");
   MBS_CurveBushing& record = AddConnector(dataModel.curveBushingTable, list, entity, connector);
-  std::string lost;
   for (int k = 0; k < Count(directions); ++k) {
     const GeneralBushingDirection& given = directions[k];
     const DirectionNames& names = kBushingDirections[k];
     record.directions[k] = {
         FillCurveData(given.stiffness, FunctionOf(names.deflection, names.spring, entity)),
         FillCurveData(given.damping, FunctionOf(names.velocity, names.damping, entity))};
-    // The record keeps no preload: the deck takes it from the linear form alone, with that form's
-    // stiffness. Where this form gives the stiffness, the preload is lost.
-    if (given.preload != 0.0 && IsEffective(record.directions[k].springCurve)) {
-      lost += Concat(lost.empty() ? "" : ", ", kBushingPreloads[k], ' ',
-                     FormatGeneral(given.preload, 6));
-    }
   }
-  if (!lost.empty()) WarnOfEntity(entity, "has preloads that the deck does not carry: " + lost);
+  // A preload comes with a stiffness that this form gives, and the record keeps none: the deck
+  // takes a preload from the linear form alone.
+  WarnIfAny(entity, LostPreloads(directions, [](int /*direction*/) { return true; }));
 }
 
 }  // namespace pks2inp

@@ -31,7 +31,8 @@ TEST_F(Preloads, ACoilSpringLosesItsPreloadToATabulatedStiffness) {
 }
 
 TEST_F(Preloads, ABushingLosesThePreloadsWhereItsGeneralFormGivesTheStiffness) {
-  // Stiffness 0 has no preload to lose.
+  // Only the linear stiffness of y, 10, carries its preload. An expression of 0 or -1 writes no
+  // stiffness, and so no reference either.
   Translate({ArmOnGround(), kCurve,
              Bushing("g", 5,
                      {{"kx", kTableOfDx},
@@ -45,11 +46,38 @@ TEST_F(Preloads, ABushingLosesThePreloadsWhereItsGeneralFormGivesTheStiffness) {
                       {"tz", "-6"}},
                      Expr("7")),
              Bushing("z", 6, {{"fx", "1"}, {"ty", "2"}}, Expr("0"))});
-  EXPECT_THAT(Warnings(), ElementsAre("WARNING: [g] (g, id 5) has preloads that the deck does not "
-                                      "carry: fx 2.5, fz 4, tz -6!"));
   EXPECT_THAT(log, HasLines({" Sending off   2 general bushings ...",
                              "WARNING: [g] (g, id 5) has preloads that the deck does not "
-                             "carry: fx 2.5, fz 4, tz -6!"}));
+                             "carry: fx 2.5, fz 4, ty 5, tz -6!",
+                             "WARNING: [z] (z, id 6) has preloads that the deck does not "
+                             "carry: fx 1, ty 2!"}));
+  EXPECT_THAT(Warnings(), testing::SizeIs(2));
+}
+
+TEST_F(Preloads, ALinearOneLosesItsPreloadWithoutAStiffness) {
+  // A coil or torsion spring's needs a positive stiffness, a bushing direction's one that is not 0.
+  Translate({ArmOnGround(), CoilSpring("none", 4, {{"k", Lin("0")}, {"c", Lin("5")}, {"f", "50"}}),
+             CoilSpring("negative", 5, {{"k", Lin("-10")}, {"c", Lin("5")}, {"f", "50"}}),
+             CoilSpring("carried", 6, {{"k", Lin("10")}, {"c", Lin("5")}, {"f", "50"}}),
+             TorsionSpring("torsion", 7, {{"kt", Lin("0")}, {"ct", Lin("5")}, {"t", "-2"}}),
+             TorsionSpring("turned", 8, {{"kt", Lin("3")}, {"ct", Lin("5")}, {"t", "-2"}}),
+             Bushing("b", 9,
+                     {{"kx", Lin("-10")},
+                      {"fx", "1"},
+                      {"fy", "2"},
+                      {"ktz", Lin("4")},
+                      {"tz", "3"},
+                      {"tx", "0.5"}})});
+  const auto lost = [](std::string_view name, int id, std::string_view preload) {
+    return Concat("WARNING: [", name, "] (", name, ", id ", id,
+                  ") has a preload that the deck does not carry without a positive stiffness: ",
+                  preload, '!');
+  };
+  EXPECT_THAT(
+      Warnings(),
+      ElementsAre(lost("none", 4, "50"), lost("negative", 5, "50"), lost("torsion", 7, "-2"),
+                  "WARNING: [b] (b, id 9) has preloads that the deck does not carry: fy 2, "
+                  "tx 0.5!"));
 }
 
 }  // namespace

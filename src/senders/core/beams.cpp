@@ -1,5 +1,6 @@
 #include "senders/core/beams.h"
 
+#include "api/arguments.h"
 #include "api/log_stream.h"
 #include "senders/core/conventions.h"
 #include "text/numbers.h"
@@ -41,10 +42,7 @@ void EmitBeam(ModelTraversal& traversal, int index, int count, pksIObject& beam)
 }
 
 void WarnOfLeftOutBeam(const Members& beam, std::string_view reason) {
-  const EntityTriple entity = ReadEntity(beam);
-  Log(GetLogStream)
-      .Line("WARNING: [", entity.label, "] (", entity.varname, ", id ", entity.id,
-            ") is left out: ", reason, '!');
+  Log(GetLogStream).Line("WARNING: ", WarningName(ReadEntity(beam)), " is left out: ", reason, '!');
 }
 
 }  // namespace pks2inp

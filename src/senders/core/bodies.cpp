@@ -73,11 +73,10 @@ Inertia ReadInertia(const Members& body) {
 }
 
 InitialVelocities ReadInitialVelocities(const Members& body) {
-  constexpr std::array<std::string_view, 6> kComponents = {"vx", "vy", "vz", "wx", "wy", "wz"};
   InitialVelocities velocities;
-  for (std::size_t k = 0; k < kComponents.size(); ++k) {
-    velocities.values[k] = body.Real(kComponents[k]);
-    velocities.given[k] = body.Flag(Concat("use_", kComponents[k]));
+  for (std::size_t k = 0; k < kVelocityComponents.size(); ++k) {
+    velocities.values[k] = body.Real(kVelocityComponents[k]);
+    velocities.given[k] = body.Flag(Concat("use_", kVelocityComponents[k]));
   }
   return velocities;
 }

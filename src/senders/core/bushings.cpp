@@ -20,14 +20,19 @@ constexpr std::array<ForceLaw, 6> kDirections = {{
     {"ktz", "ctz", "tz", true, 'Z', 2},
 }};
 
-LinearBushingDirection ReadLinearDirection(const Members& m, const ForceLaw& law) {
-  return {ReadLinearShare(m, law.stiffness), ReadLinearShare(m, law.damping), m.Real(law.preload)};
+// A direction's preload goes with its stiffness, to the form that carries that.
+double ReadPreload(const Members& m, const ForceLaw& law, bool linearForm) {
+  return IsLinearProperty(m, law.stiffness) == linearForm ? m.Real(law.preload) : 0.0;
 }
 
-// With the preload, which a writer may take from the linear form alone.
+LinearBushingDirection ReadLinearDirection(const Members& m, const ForceLaw& law) {
+  return {ReadLinearShare(m, law.stiffness), ReadLinearShare(m, law.damping),
+          ReadPreload(m, law, true)};
+}
+
 GeneralBushingDirection ReadGeneralDirection(const Members& m, const ForceLaw& law) {
   return {ReadGeneralShare(m, law.stiffness), ReadGeneralShare(m, law.damping),
-          m.Real(law.preload)};
+          ReadPreload(m, law, false)};
 }
 
 template <class Direction>

@@ -44,15 +44,13 @@ TEST_F(BushingSender, SendsAMixedBushingInBothForms) {
   Traverse(MixedBushing("ABAQUS"));
   EXPECT_THAT(writer.Calls("SendOffLinear"),
               ElementsAre(R"(SendOffLinearBushing(1, 0, 4, "b", "b", 21, 11, 2, 1, )"
-                          "0, 11, 12, 20, 21, 22, 30, 31, 32, 40, 41, 42, 50, 51, 52, 60, 0, 62)"));
-  const auto linear = [](std::string_view preload) {
-    return Concat(Group("0"), Group("0"), ", ", preload);
-  };
-  EXPECT_THAT(
-      writer.Calls("SendOffGeneral"),
-      ElementsAre(Concat(R"(SendOffGeneralBushing(1, 0, 4, "b", "b", 21, 11, 2, 1)", Group("K"),
-                         Group("0"), ", 12", linear("22"), linear("32"), linear("42"), linear("52"),
-                         Group("0"), R"(, false, "", true, "CUB", "W", 7, 62))")));
+                          "0, 11, 0, 20, 21, 22, 30, 31, 32, 40, 41, 42, 50, 51, 52, 60, 0, 62)"));
+  // Each preload goes with its stiffness: that of x to the general form, the others to the linear.
+  const std::string linear = Concat(Group("0"), Group("0"), ", 0");
+  EXPECT_THAT(writer.Calls("SendOffGeneral"),
+              ElementsAre(Concat(R"(SendOffGeneralBushing(1, 0, 4, "b", "b", 21, 11, 2, 1)",
+                                 Group("K"), Group("0"), ", 12", linear, linear, linear, linear,
+                                 Group("0"), R"(, false, "", true, "CUB", "W", 7, 0))")));
 }
 
 TEST_F(BushingSender, GivesTheNativeSolverSixExpressions) {
