@@ -42,14 +42,11 @@ void WriteLinearBushing(DeckFile& deck, const MBS_Bushing& bushing) {
   WriteReferences(deck, references);
 }
 
-// The preload is that of the record which supplies the stiffness. A table has none.
+// Only a stiffness of the linear record comes with a preload; the writer has warned of the rest.
 double ReferenceOf(const MBS_CurveBushing::Direction& curves,
                    const LinearBushingDirection& linear) {
-  if (!IsConstant(curves.springCurve)) return 0.0;
-  const bool own = IsEffective(curves.springCurve);
-  const double stiffness = own ? curves.springCurve.constant : linear.stiffness;
-  const double preload = own ? curves.preload : linear.preload;
-  return stiffness != 0.0 && preload != 0.0 ? preload / stiffness : 0.0;
+  if (!IsConstant(curves.springCurve) || IsEffective(curves.springCurve)) return 0.0;
+  return linear.stiffness != 0.0 && linear.preload != 0.0 ? linear.preload / linear.stiffness : 0.0;
 }
 
 void WriteCurveBushing(DeckFile& deck, const MBS_CurveBushing& bushing, const MBS_Bushing* twin) {

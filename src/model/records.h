@@ -125,7 +125,6 @@ struct MBS_CurveBushing : MBS_Connector {
   struct Direction {
     CurveData springCurve;
     CurveData dampingCurve;
-    double preload = 0.0;
   };
 
   std::array<Direction, 6> directions;
