@@ -78,8 +78,8 @@ void DeckSmith::WriteForceOutputSet() {
       const std::string entity =
           request.entityName.empty() ? "" : Concat(" of ", request.entityName);
       log.Line();
-      log.Line("WARNING: The force output [", request.label, "] (", request.name, ", id ",
-               request.id, ") finds no connector", entity, " in the deck and is left out!");
+      log.Line("WARNING: The force output ", WarningName({request.id, request.name, request.label}),
+               " finds no connector", entity, " in the deck and is left out!");
     }
   }
   if (elements.empty()) return;

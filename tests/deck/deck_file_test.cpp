@@ -1,5 +1,6 @@
 #include "deck/deck_file.h"
 
+#include <filesystem>
 #include <functional>
 
 #include "tests/support/translation_test.h"
@@ -96,16 +97,34 @@ TEST_F(DeckLines, LongTitlesPutFewerOutputsOnALine) {
 
 TEST_F(DeckLines, APathThatMakesALineTooLongIsWarnedOf) {
   const std::string path = Concat(Text('p', 150), '/', Text('q', 150));
-  const std::string line = Concat(R"(*ELEMENT, TYPE=z1, ELSET="arm", FILE=)", path, ' ');
-  ASSERT_EQ(line.size(), 339);
-  Translate({Ground(), Entity("arm", "Body", 2,
-                              Concat(R"("Ixx": 0, "useflex": true, "uselprf": true, )",
-                                     Marker("lprf", 20, "arm"),
-                                     R"(, "flex": {"ABAQUS": {"input_type": "CMS", "z_num": 1, )",
-                                     R"("func_sup": {"global_value": ")", path, R"(.sup"}}})"))},
-            {"line too long: " + line});
-  EXPECT_THAT(Warnings(), ElementsAre("WARNING: The path of substructure [arm] (id 2) makes a line "
-                                      "of 339 characters, longer than the solver reads!"));
+  std::filesystem::create_directory(Text('p', 150));
+  WriteFile(path + ".inp", "");  // which the deck checker reads
+  const struct {
+    std::string_view kind;
+    std::string abaqus;
+    std::string line;
+    std::size_t length;
+  } cases[] = {
+      {"substructure",
+       Concat(R"("input_type": "CMS", "z_num": 1, "func_sup": {"global_value": ")", path,
+              R"(.sup"})"),
+       Concat(R"(*ELEMENT, TYPE=z1, ELSET="arm", FILE=)", path, ' '), 339},
+      {"FEA body",
+       Concat(R"("input_type": "FEA", "func_inp": {"global_value": ")", path, R"(.inp"})"),
+       Concat("*INCLUDE, INPUT = ", path, ".inp "), 324},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(c.line.size(), c.length);
+    Translate({Ground(), Entity("arm", "Body", 2,
+                                Concat(R"("Ixx": 0, "useflex": true, "uselprf": true, )",
+                                       Marker("lprf", 20, "arm"), R"(, "flex": {"ABAQUS": {)",
+                                       c.abaqus, "}}"))},
+              {"line too long: " + c.line});
+    EXPECT_THAT(Warnings(), ElementsAre(Concat("WARNING: The path of ", c.kind,
+                                               " [arm] (id 2) makes a line of ", c.length,
+                                               " characters, longer than the solver reads!")))
+        << c.kind;
+  }
 }
 
 }  // namespace

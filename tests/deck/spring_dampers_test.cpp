@@ -178,6 +178,20 @@ TEST_F(SpringDampers, ATorsionSpringTurnsAboutTheZAxesOfItsMarkers) {
                              " Sending off   1 general rotational spring-dampers ..."}));
 }
 
+TEST_F(SpringDampers, ATorsionSpringWithBothEndsOnOneBodyTellsItsOrientationsApart) {
+  const struct {
+    std::string kt;
+    std::string_view orientations;
+  } cases[] = {{Lin("10"), "TORS_SPR/1"}, {Crv("crv", "DIST"), "TORS_SPR_CRV/1"}};
+  for (const auto& [kt, orientations] : cases) {
+    Translate({ArmOnGround(), kCurve, Marker("mk", 22, "arm"),
+               TorsionSpring("s", 4, {{"kt", kt}, {"j", R"("@mk")"}, {"b2", R"("@arm")"}})});
+    EXPECT_THAT(
+        deck, Contains(Concat('"', orientations, R"(_PART/2", ")", orientations, R"(_PART/2_I")")))
+        << orientations;
+  }
+}
+
 TEST_F(SpringDampers, ATorsionSpringsBehaviourFollowsItsProperties) {
   const std::string elasticity = "*CONNECTOR ELASTICITY, COMPONENT=5";
   const std::string damping = "*CONNECTOR DAMPING, COMPONENT=5";

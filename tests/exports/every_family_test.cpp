@@ -208,6 +208,7 @@ TEST_F(EveryFamily, GivesTheSameSoundDeckAgainAndWithADecimalComma) {
   const Lines first = TimelessDeck();
   const Lines firstLog = log;
   EXPECT_THAT(log, Contains("TRANSLATION COMPLETED"));
+  EXPECT_THAT(CheckDeck(first), testing::IsEmpty());
   ReadDeck();
   EXPECT_EQ(TimelessDeck(), first);
 
