@@ -20,12 +20,19 @@
 namespace pks2inp::bench {
 namespace {
 
+// The loads are line forces, whose force no output can read, so each request of the chain's force
+// output for one is warned of. Any other warning means that the model has gone wrong.
+bool IsExpected(std::string_view warning) {
+  return warning.starts_with("WARNING: The force output [forces]") &&
+         warning.find(" finds no connector of load") != std::string_view::npos;
+}
+
 void Translate(standin::Model& model) {
   bool completed = false;
   std::string warning;
   standin::TheHost().log = [&](std::string_view line) {
     completed = completed || line == "TRANSLATION COMPLETED";
-    if (line.starts_with("WARNING")) warning = line;
+    if (line.starts_with("WARNING") && !IsExpected(line)) warning = line;
   };
   WriteModel(standin::OpenModel(model).Get());
   standin::TheHost().log = nullptr;

@@ -94,6 +94,17 @@ void DeckFile::PutField(Point3 point) {
 }
 
 void DeckFile::EndLine() {
+  // Most lines hold printable 7-bit ASCII alone, which every kind of line keeps.
+  if (!std::ranges::all_of(line, [](char c) { return IsAscii(c) && !IsControl(c); })) CleanLine();
+  lastLineLength = line.size();
+  line += '\n';
+  file << line;
+  line.clear();
+  pathsInLine.clear();
+  ++linesWritten;
+}
+
+void DeckFile::CleanLine() {
   const bool isComment = line.starts_with("**");
   for (std::size_t k = 0, path = 0; k < line.size(); ++k) {
     while (path < pathsInLine.size() && pathsInLine[path].second <= k) ++path;
@@ -105,12 +116,6 @@ void DeckFile::EndLine() {
       c = ' ';
     }
   }
-  lastLineLength = line.size();
-  line += '\n';
-  file << line;
-  line.clear();
-  pathsInLine.clear();
-  ++linesWritten;
 }
 
 double DeckFile::Noted(double value) {

@@ -92,6 +92,8 @@ class DeckFile {
   void PutField(std::string_view text) { Put(text); }
   void PutField(Point3 point);
   void EndLine();
+  // Makes a line's model text fit for its kind of line.
+  void CleanLine();
   double Noted(double value);
 
   std::ofstream file;
