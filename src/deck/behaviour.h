@@ -21,17 +21,21 @@ inline bool IsEffective(const CurveData& curve) {
 void WriteLinearBlock(DeckFile& deck, std::string_view keyword, int component, double value);
 void WriteUnlessZero(DeckFile& deck, std::string_view keyword, int component, double value);
 
-// The block of an effective curve, else that of the linear value unless this is zero. pointSign
-// multiplies the forces of a curve of points, and leaves samples and constants as they are.
+// The block of an effective curve, else that of the linear value unless this is zero. tableSign
+// multiplies the forces of a table, samples and points alike, and leaves constants as they are.
 void WriteCurveBlock(DeckFile& deck, std::string_view keyword, int component,
-                     const CurveData& curve, double linearValue = 0.0, double pointSign = 1.0);
+                     const CurveData& curve, double linearValue = 0.0, double tableSign = 1.0);
 
-// The host's spring curves give the restoring force, whose sign the deck has the other way round.
+// The host's law is -K*(deflection - reference) + preload, and a spring's curve or sampled
+// expression is the force itself, pushing apart when positive. The deck's force is K*(deflection -
+// reference), pulling together when positive: the host's negated. So a table changes its sign.
 inline void WriteElasticity(DeckFile& deck, int component, const CurveData& curve,
                             double linearValue = 0.0) {
   WriteCurveBlock(deck, kElasticity, component, curve, linearValue, -1.0);
 }
 
+// The host subtracts a damper's coefficient, curve or expression times the rate: the deck's force,
+// which resists the rate when positive, is that value as it is.
 inline void WriteDamping(DeckFile& deck, int component, const CurveData& curve,
                          double linearValue = 0.0) {
   WriteCurveBlock(deck, kDamping, component, curve, linearValue);

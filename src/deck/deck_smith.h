@@ -101,6 +101,8 @@ class DeckSmith {
   void WriteRigidBodies();
   void WritePart(const Rigid_Body& part);
   void WritePartMass(const Rigid_Body& part);
+  // The part's inertia in the axes of its centre of mass.
+  Inertia PartInertia(const Rigid_Body& part) const;
   void WriteGroundPart(const Rigid_Body& ground);
   std::vector<int> OtherMarkers(const Rigid_Body& part);
   void WriteMarkerNodes(std::string_view set, const std::vector<int>& markerIndexes);

@@ -153,14 +153,15 @@ void DeckSmith::WriteJointTorsionSpring(int index, double& referenceSum, double&
   const int linearCount = Count(model->linearRotationalSpringDamperTable);
   if (index >= linearCount) {
     const MBS_SpringDamper& spring = model->curveRotationalSpringDamperTable[index - linearCount];
-    WriteCurveBlock(deckFile, kElasticity, kHingeComponent, spring.stiffnessCurve);
-    WriteCurveBlock(deckFile, kDamping, kHingeComponent, spring.dampingCurve);
+    WriteElasticity(deckFile, kHingeComponent, spring.stiffnessCurve);
+    WriteDamping(deckFile, kHingeComponent, spring.dampingCurve);
     return;
   }
   const MBS_SpringDamper& spring = model->linearRotationalSpringDamperTable[index];
   WriteUnlessZero(deckFile, kElasticity, kHingeComponent, spring.stiffness);
   WriteUnlessZero(deckFile, kDamping, kHingeComponent, spring.damping);
-  referenceSum += spring.freeLength * spring.stiffness - spring.preload;
+  // The host's -k*(angle - free) + preload: each spring's own reference is free + preload/k.
+  referenceSum += spring.freeLength * spring.stiffness + spring.preload;
   stiffnessSum += spring.stiffness;
 }
 

@@ -1,10 +1,16 @@
 // The rigid bodies: each part with its mass and markers, and the ground that holds the origin.
 
+#include <array>
+#include <cmath>
+
 #include "base/tables.h"
 #include "deck/deck_smith.h"
 
 namespace pks2inp {
 namespace {
+
+// Axes that differ by less than this, in the sum of the components, are the same.
+constexpr double kSameAxes = 1e-6;
 
 std::string EulerConnectorName(const Rigid_Body& part) { return Concat("PART_LPRF/", part.id); }
 
@@ -17,6 +23,43 @@ void WriteInitialVelocities(DeckFile& deck, const Rigid_Body& part) {
       deck.Data(Quoted(PartName(part.id, "_CG_ORIGIN")), k + 1, velocities.values[k]);
     }
   }
+}
+
+// The tensor's entries, whose off-diagonal ones are the negated products: row by row.
+using Tensor = std::array<std::array<double, 3>, 3>;
+
+Tensor TensorOf(const Inertia& i) {
+  return {{{i.Ixx, -i.Ixy, -i.Ixz}, {-i.Ixy, i.Iyy, -i.Iyz}, {-i.Ixz, -i.Iyz, i.Izz}}};
+}
+
+// What is left of a zero after a turn is rounding, a few ulps of the trace: it becomes a zero,
+// whose product the deck writes as "-0." as it does an unturned one's.
+Inertia InertiaOf(const Tensor& t) {
+  const double noise = 1e-12 * (std::abs(t[0][0]) + std::abs(t[1][1]) + std::abs(t[2][2]));
+  const auto product = [noise](double entry) { return std::abs(entry) <= noise ? 0.0 : -entry; };
+  return {t[0][0], t[1][1], t[2][2], product(t[0][1]), product(t[1][2]), product(t[0][2])};
+}
+
+// The inertia given in the axes of the inertia marker, in those of the centre of mass: R I R^T,
+// where column j of R is the inertia marker's axis j in the centre of mass's axes.
+Inertia InCentreOfMassAxes(const Inertia& inertia, const Orientation& inertiaAxes,
+                           const Orientation& cmAxes) {
+  Tensor r{};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      r[row][column] = Dot(cmAxes.Axis(row), inertiaAxes.Axis(column));
+    }
+  }
+  const Tensor given = TensorOf(inertia);
+  Tensor turned{};
+  for (int a = 0; a < 3; ++a) {
+    for (int b = 0; b < 3; ++b) {
+      for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) turned[a][b] += r[a][i] * given[i][j] * r[b][j];
+      }
+    }
+  }
+  return InertiaOf(turned);
 }
 
 void WriteSetOfParts(DeckFile& deck, std::string_view comment, std::string_view set,
@@ -89,13 +132,25 @@ void DeckSmith::WritePartMass(const Rigid_Body& part) {
   deckFile.Line(part.mass, ',');
 
   const std::string inertiaSet = Quoted(PartName(part.id, "_INERTIA"));
-  const Inertia& i = part.inertia;
+  const Inertia i = PartInertia(part);
   deckFile.Line("*ELEMENT, TYPE=ROTARYI, ELSET=", inertiaSet);
   deckFile.Data(NextElementNumber(), centreNode);
   deckFile.Line("*ROTARY INERTIA, ELSET=", inertiaSet,
                 ", ORIENTATION=", Quoted(PartName(part.id, "_CG_AXES")));
   // The solver takes the tensor's entries, which are the negated products; a zero shows as "-0.".
   deckFile.Data(i.Ixx, i.Iyy, i.Izz, -i.Ixy, -i.Ixz, -i.Iyz);
+}
+
+// With the host's "useim", a part's inertia is given in the axes of its inertia marker; the writer
+// has warned where that marker is away from the centre of mass, about which the deck takes it.
+Inertia DeckSmith::PartInertia(const Rigid_Body& part) const {
+  const int im = part.inertiaMarkerIndex;
+  // 0: a marker that was not found, which the ground's stands for.
+  if (im <= 0 || im == part.cmMarkerIndex) return part.inertia;
+  const Orientation& inertiaAxes = Marker(im).orientation;
+  const Orientation& cmAxes = Marker(part.cmMarkerIndex).orientation;
+  if (AbsoluteDifference(inertiaAxes, cmAxes) <= kSameAxes) return part.inertia;
+  return InCentreOfMassAxes(part.inertia, inertiaAxes, cmAxes);
 }
 
 void DeckSmith::WriteGroundPart(const Rigid_Body& ground) {

@@ -1,5 +1,5 @@
 // The spring-dampers, as connector elements from marker J to marker I. The two sections differ on
-// purpose in their comments, signs, separators and trailing commas.
+// purpose in their comments, separators and trailing commas; their forces follow one law.
 
 #include "base/tables.h"
 #include "deck/behaviour.h"
@@ -10,7 +10,6 @@ namespace pks2inp {
 namespace {
 
 constexpr int kAxialComponent = 1;
-constexpr int kTorsionComponent = 5;
 
 constexpr std::string_view kAlreadyWritten = "** ** ** ALREADY WRITTEN AS WITH CURVE ** ** **";
 
@@ -73,13 +72,29 @@ void DescribeTorsion(DeckFile& deck, const MBS_Model& model, const MBS_Connector
   deck.Line("**END OF ENTITY INFO");
 }
 
+// --- Both kinds ---
+
+// The deflection, a length or an angle, at which a linear spring exerts no force. The host's force
+// -K*(d - free) + preload is the deck's K*(d - reference), negated, when the reference is free +
+// preload/K.
+double PreloadedReference(const MBS_SpringDamper& spring, double stiffness) {
+  return spring.freeLength + spring.preload / stiffness;
+}
+
+// A table, a curve's points or a sampled expression, is the force against the deflection itself,
+// as the host's curve is; so the deck measures the deflection from 0, not from the start.
+bool IsTable(const CurveData& curve) { return !IsConstant(curve); }
+
 // --- Coil springs ---
 
-// The length at which the spring exerts no force.
-void WriteReferenceLength(DeckFile& deck, const MBS_SpringDamper& spring, double stiffness) {
+void WriteReferenceLength(DeckFile& deck, double length) {
   deck.Line(kReference);
-  deck.Line(stiffness > 0.0 ? spring.freeLength - spring.preload / stiffness : spring.freeLength,
-            ',');
+  deck.Line(length, ',');
+}
+
+void WriteReferenceLength(DeckFile& deck, const MBS_SpringDamper& spring, double stiffness) {
+  WriteReferenceLength(deck,
+                       stiffness > 0.0 ? PreloadedReference(spring, stiffness) : spring.freeLength);
 }
 
 void WriteLinearCoil(DeckFile& deck, const MBS_SpringDamper& spring) {
@@ -93,44 +108,44 @@ void WriteCurveCoil(DeckFile& deck, const MBS_SpringDamper& spring, const MBS_Sp
   const MBS_SpringDamper& linear = twin ? *twin : none;
   const CurveData& stiffness = spring.stiffnessCurve;
   WriteElasticity(deck, kAxialComponent, stiffness, linear.stiffness);
-  if (!IsEffective(stiffness)) {
-    WriteReferenceLength(deck, linear, linear.stiffness);
-  } else if (IsConstant(stiffness)) {
+  if (IsTable(stiffness)) {
+    WriteReferenceLength(deck, 0.0);
+  } else if (IsEffective(stiffness)) {
     WriteReferenceLength(deck, spring, stiffness.constant);
-  } else if (stiffness.kind == CurveKind::Points) {
-    deck.Line(kReference);
-    deck.Line(0.0, ',');
+  } else {
+    WriteReferenceLength(deck, linear, linear.stiffness);
   }
   WriteDamping(deck, kAxialComponent, spring.dampingCurve, linear.damping);
 }
 
 // --- Torsion springs ---
 
-// The preload is added here, where a coil spring's is subtracted.
-double PreloadedAngle(const MBS_SpringDamper& spring) {
-  return spring.freeLength + spring.preload / spring.stiffness;
-}
+// The twist about the z axis of marker J, the third of the rotation vector from the axes of marker
+// J to those of marker I. The rotation vector follows a twist of up to half a turn either way.
+constexpr int kTwistComponent = 6;
 
 void WriteReferenceAngle(DeckFile& deck, double radians, std::string_view gap = "") {
   deck.Line(kReference);
-  deck.Line(" , , , ,", gap, radians * DegreesPerRadian, ',');
+  deck.Line(" , , , , ,", gap, radians * DegreesPerRadian, ',');
 }
 
 void WriteLinearTorsion(DeckFile& deck, const MBS_SpringDamper& spring) {
   if (spring.stiffness > 0.0) {
-    WriteLinearBlock(deck, kElasticity, kTorsionComponent, spring.stiffness);
+    WriteLinearBlock(deck, kElasticity, kTwistComponent, spring.stiffness);
   }
-  if (spring.damping > 0.0) WriteLinearBlock(deck, kDamping, kTorsionComponent, spring.damping);
+  if (spring.damping > 0.0) WriteLinearBlock(deck, kDamping, kTwistComponent, spring.damping);
   if (spring.preload == 0.0 && spring.freeLength == 0.0) return;
-  WriteReferenceAngle(deck, spring.stiffness != 0.0 ? PreloadedAngle(spring) : spring.freeLength,
-                      " ");
+  WriteReferenceAngle(
+      deck,
+      spring.stiffness != 0.0 ? PreloadedReference(spring, spring.stiffness) : spring.freeLength,
+      " ");
 }
 
 // The stiffness of a linear record, as a curve record that takes it over writes it.
 void WriteTwinsTorsionStiffness(DeckFile& deck, const MBS_SpringDamper& linear) {
   if (linear.stiffness > 0.0) {
-    WriteLinearBlock(deck, kElasticity, kTorsionComponent, linear.stiffness);
-    WriteReferenceAngle(deck, PreloadedAngle(linear));
+    WriteLinearBlock(deck, kElasticity, kTwistComponent, linear.stiffness);
+    WriteReferenceAngle(deck, PreloadedReference(linear, linear.stiffness));
   } else {
     WriteReferenceAngle(deck, linear.freeLength);
   }
@@ -142,9 +157,9 @@ void WriteCurveTorsion(DeckFile& deck, const MBS_SpringDamper& spring,
                        const MBS_SpringDamper* twin) {
   const CurveData& stiffness = spring.stiffnessCurve;
   const CurveData& damping = spring.dampingCurve;
-  if (!IsConstant(stiffness)) {
-    WriteElasticity(deck, kTorsionComponent, stiffness);
-    if (stiffness.kind == CurveKind::Points) WriteReferenceAngle(deck, 0.0);
+  if (IsTable(stiffness)) {
+    WriteElasticity(deck, kTwistComponent, stiffness);
+    WriteReferenceAngle(deck, 0.0);
   } else if (IsEffective(stiffness)) {
     MBS_SpringDamper own;
     own.freeLength = spring.freeLength;
@@ -153,12 +168,12 @@ void WriteCurveTorsion(DeckFile& deck, const MBS_SpringDamper& spring,
   } else {
     WriteTwinsTorsionStiffness(deck, twin ? *twin : MBS_SpringDamper());
   }
-  if (!IsConstant(damping)) {
-    WriteDamping(deck, kTorsionComponent, damping);
+  if (IsTable(damping)) {
+    WriteDamping(deck, kTwistComponent, damping);
   } else if (IsEffective(damping)) {
-    WriteLinearBlock(deck, kDamping, kTorsionComponent, damping.constant);
+    WriteLinearBlock(deck, kDamping, kTwistComponent, damping.constant);
   } else if (twin) {
-    WriteLinearBlock(deck, kDamping, kTorsionComponent, twin->damping);  // a zero too
+    WriteLinearBlock(deck, kDamping, kTwistComponent, twin->damping);  // a zero too
   }
 }
 
@@ -211,7 +226,7 @@ void DeckSmith::WriteTorsionalSprings() {
     const MBS_SpringDamper& spring = curves[k];
     DescribeTorsion(deckFile, *model, spring, "TORSIONAL (WITH CURVE)", '"' + spring.name + '"');
     if (!IsEffective(spring.stiffnessCurve) && !IsEffective(spring.dampingCurve)) continue;
-    BeginTorsionSpring(Concat("CURVE_RSPDP/", k + 1), Concat("TORS_SPR_CRV/", k + 1), " EULER,",
+    BeginTorsionSpring(Concat("CURVE_RSPDP/", k + 1), Concat("TORS_SPR_CRV/", k + 1), " ROTATION,",
                        spring);
     WriteCurveTorsion(deckFile, spring, twins.TakeOver(spring.name));
     if (k + 1 < Count(curves)) deckFile.Separator();
@@ -225,21 +240,23 @@ void DeckSmith::WriteTorsionalSprings() {
       continue;
     }
     const std::string set = Concat("TORS_SPR/", k + 1);
-    BeginTorsionSpring(set, set, " EULER", spring);
+    BeginTorsionSpring(set, set, " ROTATION", spring);
     WriteLinearTorsion(deckFile, spring);
     if (k + 1 < Count(linears)) deckFile.Separator();
   }
 }
 
-// Not registered, on purpose: a force request finds no torsion spring.
+// Not registered, on purpose: a force request finds no torsion spring. The rotation runs from the
+// axes of marker J, at the element's first node, to those of marker I, as the markers stand: so a
+// spring twisted at the start is twisted in the deck too.
 void DeckSmith::BeginTorsionSpring(std::string_view set, std::string_view orientationPrefix,
                                    std::string_view connection, const MBS_Connector& spring) {
   const auto [nameJ, nameI] = EndNames(orientationPrefix, spring);
   const Orientation& j = Marker(spring.markerJ).orientation;
   const Orientation& i = Marker(spring.markerI).orientation;
   WriteConnectorElement(set, spring);
-  WriteOrientation(nameJ, j.zAxis, j.yAxis);
-  WriteOrientation(nameI, i.zAxis, i.yAxis);
+  WriteOrientation(nameJ, j.xAxis, j.yAxis);
+  WriteOrientation(nameI, i.xAxis, i.yAxis);
   WriteConnectorSection(set, true);
   deckFile.Line(connection);
   deckFile.Line(Quoted(nameJ), ", ", Quoted(nameI));

@@ -18,6 +18,14 @@ int ClaimMarker(MBS_Model& model, int markerId, MarkerUsage role) {
   return index;
 }
 
+// An inertia marker, found and not the centre of mass, that lies elsewhere. The deck turns the
+// inertia into the axes of the centre of mass but does not move it.
+bool IsAwayFromCentre(const MBS_Model& model, int inertiaMarkerIndex, int cmMarkerIndex) {
+  if (inertiaMarkerIndex <= 0 || inertiaMarkerIndex == cmMarkerIndex) return false;
+  return AbsoluteDifference(model.markerTable[inertiaMarkerIndex].origin,
+                            model.markerTable[cmMarkerIndex].origin) > 1e-6;
+}
+
 }  // namespace
 
 void MBS_Writer::SendOffMarker(ListPrefix list, const EntityTriple& entity, int bodyId,
@@ -53,6 +61,11 @@ void MBS_Writer::SendOffRigidBody(ListPrefix list, const EntityTriple& entity, b
   body.inertiaMarkerIndex = markers.imMarkerId == kUnset
                                 ? kUnset
                                 : ClaimMarker(dataModel, markers.imMarkerId, MarkerUsage::Inertia);
+  if (IsAwayFromCentre(dataModel, body.inertiaMarkerIndex, body.cmMarkerIndex)) {
+    WarnOfEntity(entity, Concat("has its inertia given at marker ", markers.imMarkerId,
+                                ", away from its centre of mass: the deck takes it about the "
+                                "centre of mass"));
+  }
   if (markers.lprfMarkerId != kUnset) {
     body.lprfMarkerIndex = ClaimMarker(dataModel, markers.lprfMarkerId, MarkerUsage::Lprf);
   }

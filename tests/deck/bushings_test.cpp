@@ -82,6 +82,7 @@ TEST_F(Bushings, AMixedOneTakesEachPropertyFromTheRecordThatHasIt) {
                       {"cty", Expr("3")},
                       {"ktz", Lin("10")},
                       {"tz", "1"}})});
+  // The host's forces 4*1 and 4*3 in y are negated, as the points in x are.
   EXPECT_THAT(deck, HasLines({R"(*CONNECTOR BEHAVIOR, NAME="CURVE_BUSHING/1_BEHAVIOR")",
                               "*CONNECTOR ELASTICITY, COMPONENT=1, NONLINEAR",
                               Fields({"-100.", "-1."}),
@@ -90,8 +91,8 @@ TEST_F(Bushings, AMixedOneTakesEachPropertyFromTheRecordThatHasIt) {
                               Fields({"100.", "-1."}),
                               Fields({"-100.", "1."}),
                               "*CONNECTOR ELASTICITY, COMPONENT=2, NONLINEAR",
-                              Fields({"4.", "1."}),
-                              Fields({"12.", "3."}),
+                              Fields({"-4.", "1."}),
+                              Fields({"-12.", "3."}),
                               "*CONNECTOR DAMPING, COMPONENT=2",
                               Sole("2."),
                               "*CONNECTOR ELASTICITY, COMPONENT=3",
@@ -110,6 +111,32 @@ TEST_F(Bushings, AMixedOneTakesEachPropertyFromTheRecordThatHasIt) {
                              "WARNING: [b] (b, id 4) has preloads that the deck does not carry: "
                              "fx 9, fz 9!"}));
   EXPECT_THAT(Warnings(), testing::SizeIs(1));
+}
+
+// The host's -100*DX restores: sampled at -1, 0 and 1 it is 100, 0 and -100. The deck's force, the
+// host's negated, rises with DX: -100, 0 and 100, from the reference 0. A damper's 5*VX, which the
+// host subtracts, keeps its sign: -5, 0 and 5 at -1, 0 and 1.
+TEST_F(Bushings, ARestoringExpressionRisesWithItsDeflection) {
+  Translate({ArmOnGround(), Bushing("b", 4,
+                                    {{"kx", Expr("-100*DX; *Range('DX', -1, 1, 2)")},
+                                     {"cx", Expr("5*VX; *Range('VX', -1, 1, 2)")}})});
+  EXPECT_THAT(deck, HasLines({R"(*CONNECTOR BEHAVIOR, NAME="CURVE_BUSHING/1_BEHAVIOR")",
+                              "*CONNECTOR ELASTICITY, COMPONENT=1, NONLINEAR",
+                              Fields({"-100.", "-1."}), Fields({"0.", "0."}),
+                              Fields({"100.", "1."}), "*CONNECTOR DAMPING, COMPONENT=1, NONLINEAR",
+                              Fields({"-5.", "-1."}), Fields({"0.", "0."}), Fields({"5.", "1."}),
+                              kReferenceLine, Fields({"0.", "0.", "0.", "0.", "0.", "0."})}));
+}
+
+// Its rear bushing's "-1000*DY - 100*DY^3" restores: at DY = 4 the host's force is -4000 - 6400 =
+// -10400, at -4 it is 10400. The deck's, negated, rises: -10400 at -4 and 10400 at 4.
+TEST_F(Bushings, TheSuspensionCornersRearBushingRestores) {
+  TranslateExample("suspension_corner.json");
+  EXPECT_THAT(
+      deck, HasLines({"*CONNECTOR ELASTICITY, COMPONENT=2, NONLINEAR", Fields({"-10400.", "-4."}),
+                      Fields({"-5700.", "-3."}), Fields({"-2800.", "-2."}),
+                      Fields({"-1100.", "-1."}), Fields({"0.", "0."}), Fields({"1100.", "1."}),
+                      Fields({"2800.", "2."}), Fields({"5700.", "3."}), Fields({"10400.", "4."})}));
 }
 
 TEST_F(Bushings, ASkippedRecordKeepsItsNumberAndLeavesItsTwin) {

@@ -113,7 +113,7 @@ TEST_F(JointSections, AModelCanAskForJointBehavioursStressOutputAndCouplerWarnin
   model.AddMarker({.id = 10, .bodyId = 1});
   model.AddRigidBody({.id = 1, .cmMarkerIndex = 1});
   model.revoluteJointTable = {{.markerI = 1, .attachedSpringDampers = {0, 1, 2, 3}}};
-  model.linearRotationalSpringDamperTable = {{{}, 0.1, 100, 0, 0}, {{}, 0.2, 300, 2, 0}};
+  model.linearRotationalSpringDamperTable = {{{}, 0.1, 100, 0, 0}, {{}, 0.2, 300, 2, 4}};
   model.curveRotationalSpringDamperTable.resize(2);
   model.curveRotationalSpringDamperTable[0].stiffnessCurve = {
       CurveKind::Samples, {-5, 5}, 0, 2, -1};
@@ -138,10 +138,13 @@ TEST_F(JointSections, AModelCanAskForJointBehavioursStressOutputAndCouplerWarnin
                         "*CONNECTOR ELASTICITY, COMPONENT=4", "        100.,",
                         "*CONNECTOR ELASTICITY, COMPONENT=4", "        300.,",
                         "*CONNECTOR DAMPING, COMPONENT=4", "          2.,",
-                        "*CONNECTOR ELASTICITY, COMPONENT=4, NONLINEAR", Fields({"-5.", "-1."}),
-                        Fields({"5.", "1."}), "*CONNECTOR DAMPING, COMPONENT=4", "          7.,",
-                        "*CONNECTOR ELASTICITY, COMPONENT=4, NONLINEAR", Fields({"-100.", "1."}),
-                        "*CONNECTOR CONSTITUTIVE REFERENCE", " , , ,   10.026761,"}));
+                        // A spring's table is the host's torque, negated.
+                        "*CONNECTOR ELASTICITY, COMPONENT=4, NONLINEAR", Fields({"5.", "-1."}),
+                        Fields({"-5.", "1."}), "*CONNECTOR DAMPING, COMPONENT=4", "          7.,",
+                        "*CONNECTOR ELASTICITY, COMPONENT=4, NONLINEAR", Fields({"100.", "1."}),
+                        // Where the two linear springs' -100*(a - 0.1) - 300*(a - 0.2) + 4 is 0:
+                        // a = (100*0.1 + 300*0.2 + 4)/400 = 0.185 rad, 10.599719 degrees.
+                        "*CONNECTOR CONSTITUTIVE REFERENCE", " , , ,   10.599719,"}));
   EXPECT_THAT(deck,
               HasLines({"*ELEMENT OUTPUT, VARIABLE=PRESELECT", "*ELEMENT OUTPUT", "S,E", "**"}));
   EXPECT_THAT(log, HasLines({" Writing Abaqus inp file ...J7", "", "",

@@ -157,6 +157,57 @@ TEST_F(RigidBodies, APartWithoutItsCentreOfMassMarkerIsWarnedAbout) {
                                       "marker 20 is not found and the ground takes its place!"));
 }
 
+// An arm whose inertia 1, 2, 3 with the product Ixy 0.5 is given in the axes of its inertia
+// marker, which sits at the given origin with the given axes; the centre of mass has the global
+// axes at the origin.
+std::string ArmWithInertiaMarker(std::string_view origin, std::string_view axes,
+                                 std::string_view useim = "true") {
+  return Concat(
+      Ground(), ", ", R"("arm": {"$type": "Body", "$label": "Arm", "id": 2, "usecm": true,
+      "mass": 1, "Ixx": 1, "Iyy": 2, "Izz": 3, "Ixy": 0.5, "useim": )",
+      useim, ", ", Marker("cm", 20, "arm"), ", ",
+      Marker("im", 21, "arm", Concat(origin, origin.empty() || axes.empty() ? "" : ", ", axes)),
+      '}');
+}
+
+const std::string kRotaryInertia =
+    R"(*ROTARY INERTIA, ELSET="PART/2_INERTIA", ORIENTATION="PART/2_CG_AXES")";
+
+TEST_F(RigidBodies, AnInertiaGivenInTheAxesOfTheInertiaMarkerIsTurnedIntoThoseOfTheCentre) {
+  // Turned 90 degrees about z: the marker's x is the centre's y, its y the centre's -x. R has the
+  // columns (0, 1, 0), (-1, 0, 0), (0, 0, 1); R I R^T swaps the first two moments, 2, 1, 3, and
+  // turns the tensor entry -Ixy = -0.5 into -(-0.5) = 0.5 with Ixy -0.5. The deck writes the
+  // negated products -Ixy, -Ixz, -Iyz: 0.5, -0., -0.
+  Translate({ArmWithInertiaMarker("", Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", -1, 0, 0))});
+  EXPECT_THAT(deck, HasLines({kRotaryInertia, Fields({"2.", "1.", "3.", "0.5", "-0.", "-0."})}));
+  EXPECT_THAT(Warnings(), IsEmpty());
+
+  // Turned 90 degrees about x: the marker's y is the centre's z, its z the centre's -y. So the
+  // centre's Iyy is the marker's Izz, 3, its Izz the marker's Iyy, 2, and its product of x and z
+  // the marker's of x and y, 0.5: the deck writes 1, 3, 2, -0., -0.5, -0.
+  Translate({ArmWithInertiaMarker("", Xyz("yaxis", 0, 0, 1) + ", " + Xyz("zaxis", 0, -1, 0))});
+  EXPECT_THAT(deck, HasLines({kRotaryInertia, Fields({"1.", "3.", "2.", "-0.", "-0.5", "-0."})}));
+
+  // Without "useim" the inertia marker is dropped, and the inertia is in the centre's axes.
+  Translate(
+      {ArmWithInertiaMarker("", Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", -1, 0, 0), "false")});
+  EXPECT_THAT(deck, HasLines({kRotaryInertia, Fields({"1.", "2.", "3.", "-0.5", "-0.", "-0."})}));
+}
+
+TEST_F(RigidBodies, AnInertiaMarkerAwayFromTheCentreIsWarnedAbout) {
+  const std::string warning =
+      "WARNING: [Arm] (arm, id 2) has its inertia given at marker 21, away from its centre of "
+      "mass: the deck takes it about the centre of mass!";
+  Translate({ArmWithInertiaMarker(Xyz("origin", 0, 7, 0), "")});
+  // It is not turned, and so written as given.
+  EXPECT_THAT(deck, HasLines({kRotaryInertia, Fields({"1.", "2.", "3.", "-0.5", "-0.", "-0."})}));
+  EXPECT_THAT(log, HasLines({" Sending off   2 rigid bodies ...", warning}));
+  EXPECT_THAT(Warnings(), ElementsAre(warning));
+
+  Translate({ArmWithInertiaMarker(Xyz("origin", 0, 7, 0), "", "false")});
+  EXPECT_THAT(Warnings(), IsEmpty());
+}
+
 TEST_F(RigidBodies, ALabelCannotStartALineAndIsCutTo79Characters) {
   Translate({Ground(), Body("a", 2, R"("$label": "x\n*STEP\r\t")"),
              Body("b", 3, Concat(R"("$label": ")", std::string(100, 'y'), '"'))});

@@ -1,5 +1,9 @@
+#include <limits>
+
+#include "base/geometry.h"
 #include "tests/support/force_elements.h"
 #include "tests/support/translation_test.h"
+#include "text/numbers.h"
 
 namespace pks2inp {
 namespace {
@@ -13,6 +17,34 @@ using testing::StartsWith;
 
 const std::string kAlreadyWritten = "** ** ** ALREADY WRITTEN AS WITH CURVE ** ** **";
 const std::string kCurve = Curve("crv", 7, "0, 1", "0, -100");
+
+// The deck's force along a component at a deflection or a rate, pulling the ends together when
+// positive: k*(d - reference) from a linear block, or else the table's force at d - reference,
+// between the two points about it; a damper's at the rate itself. The tables here are in the order
+// of their deflection, and the reference of a coil spring is its only value.
+double ForceAt(const Lines& behaviour, std::string_view keyword, double deflection) {
+  const auto isData = [](const std::string& line) { return !line.starts_with('*'); };
+  double u = deflection;  // a rate has no reference
+  if (keyword.starts_with("*CONNECTOR ELASTICITY")) {
+    const auto reference = std::ranges::find(behaviour, kReferenceLine);
+    if (reference == behaviour.end()) return std::numeric_limits<double>::quiet_NaN();
+    u -= ParseRealList(reference[1]).back();
+  }
+  auto line = std::ranges::find_if(
+      behaviour, [&](const std::string& text) { return text.starts_with(keyword); });
+  if (line == behaviour.end()) return 0.0;
+  if (!line->ends_with("NONLINEAR")) return ParseRealList(line[1])[0] * u;
+  std::vector<std::vector<double>> points;
+  for (++line; line != behaviour.end() && isData(*line); ++line) {
+    points.push_back(ParseRealList(*line));
+  }
+  for (std::size_t k = 1; k < points.size(); ++k) {
+    const double f0 = points[k - 1][0], u0 = points[k - 1][1];
+    const double f1 = points[k][0], u1 = points[k][1];
+    if (u0 <= u && u <= u1) return f0 + (f1 - f0) * (u - u0) / (u1 - u0);
+  }
+  return std::numeric_limits<double>::quiet_NaN();
+}
 
 class SpringDampers : public TranslationTest {
  protected:
@@ -46,6 +78,7 @@ TEST_F(SpringDampers, AMixedCoilSpringIsOneConnectorWithBothShares) {
                          {"c", Crv("crv", "VEL")},
                          {"len", "200"},
                          {"f", "50"}})});
+  // The host's -1000*(l - 200) + 50 is the deck's 1000*(l - 200.05), negated.
   EXPECT_THAT(
       deck,
       HasLines({"**",
@@ -70,7 +103,7 @@ TEST_F(SpringDampers, AMixedCoilSpringIsOneConnectorWithBothShares) {
                 "*CONNECTOR ELASTICITY, COMPONENT=1",
                 Sole("1000."),
                 kReferenceLine,
-                Sole("199.95"),
+                Sole("200.05"),
                 "*CONNECTOR DAMPING, COMPONENT=1, NONLINEAR",
                 Fields({"0.", "0."}),
                 Fields({"-100.", "1."}),
@@ -98,20 +131,23 @@ TEST_F(SpringDampers, ACoilSpringsBehaviourFollowsItsProperties) {
     std::string set;
     Lines behaviour;
   } cases[] = {
+      // The reference is 200 + 50/1000, where the host's force -1000*(l - 200) + 50 is 0.
       {Lin("1000"),
        Lin("-2"),
        "LINEAR_TSPDP/1",
-       {elasticity, Sole("1000."), damping, Sole("-2."), kReferenceLine, Sole("199.95")}},
+       {elasticity, Sole("1000."), damping, Sole("-2."), kReferenceLine, Sole("200.05")}},
       {Lin("0"), Lin("2"), "LINEAR_TSPDP/1", {damping, Sole("2."), kReferenceLine, Sole("200.")}},
       {Lin("-5"),
        Lin("2"),
        "LINEAR_TSPDP/1",
        {elasticity, Sole("-5."), damping, Sole("2."), kReferenceLine, Sole("200.")}},
+      // 200 + 50/10.
       {Expr("10"),
        Expr("3"),
        "CURVE_TSPDP/1",
-       {elasticity, Sole("10."), kReferenceLine, Sole("195."), damping, Sole("3.")}},
-      // Points change their sign, samples keep it.
+       {elasticity, Sole("10."), kReferenceLine, Sole("205."), damping, Sole("3.")}},
+      // A table, of points or of samples, changes its sign and is measured from 0: the points (0,
+      // 0) and (1, -100) and the samples 4*1 and 4*3 are forces of the host.
       {Crv("crv", "DIST"),
        Lin("2"),
        "CURVE_TSPDP/1",
@@ -120,7 +156,8 @@ TEST_F(SpringDampers, ACoilSpringsBehaviourFollowsItsProperties) {
       {Expr("4*DIST; *Range('DIST', 1, 3, 1)"),
        Lin("0"),
        "CURVE_TSPDP/1",
-       {elasticity + ", NONLINEAR", Fields({"4.", "1."}), Fields({"12.", "3."})}},
+       {elasticity + ", NONLINEAR", Fields({"-4.", "1."}), Fields({"-12.", "3."}), kReferenceLine,
+        Sole("0.")}},
       // No linear record supplies the stiffness.
       {Expr("-1"), Expr("3"), "CURVE_TSPDP/1", {kReferenceLine, Sole("0."), damping, Sole("3.")}},
   };
@@ -131,13 +168,90 @@ TEST_F(SpringDampers, ACoilSpringsBehaviourFollowsItsProperties) {
   }
 }
 
+TEST_F(SpringDampers, ACoilSpringsPreloadLengthensItsReference) {
+  Translate({ArmOnGround(),
+             CoilSpring("s", 4, {{"k", Lin("10")}, {"c", Lin("0")}, {"len", "120"}, {"f", "50"}})});
+  // The host's -10*(l - 120) + 50 is the deck's 10*(l - 125), negated: 120 + 50/10.
+  const Lines behaviour = Behaviour("LINEAR_TSPDP/1");
+  EXPECT_EQ(behaviour, Lines({"*CONNECTOR ELASTICITY, COMPONENT=1", Sole("10."), kReferenceLine,
+                              Sole("125.")}));
+  // At 100 the deck pulls with 10*(100 - 125) = -250, so it pushes 250 apart, as the host's
+  // -10*(100 - 120) + 50 = 250 does.
+  EXPECT_DOUBLE_EQ(ForceAt(behaviour, "*CONNECTOR ELASTICITY", 100), -250);
+}
+
+// The host's law -10*(l - 120) as a linear stiffness, as a curve through (0, 1200) and (200, -800),
+// and as an expression sampled at 0, 100 and 200: 1200, 200, -800. Each table is negated and
+// measured from 0. At 100 the deck's force is 10*(100 - 120) = -200; the curve's, between (-1200,
+// 0) and (800, 200), is -1200 + 2000*100/200 = -200; the samples' is their middle one, -200. At
+// 150: 10*(150 - 120) = 300; -1200 + 2000*150/200 = 300; and halfway from -200 to 800, 300. The
+// host pushes apart with 200 at 100 and pulls with 300 at 150: the deck's forces negated.
+TEST_F(SpringDampers, OneCoilLawGivesOneForceWhateverItsForm) {
+  const std::string elasticity = "*CONNECTOR ELASTICITY, COMPONENT=1";
+  const struct {
+    std::string k;
+    std::string set;
+    Lines behaviour;
+  } cases[] = {
+      {Lin("10"), "LINEAR_TSPDP/1", {elasticity, Sole("10."), kReferenceLine, Sole("120.")}},
+      {Crv("law", "DIST", "LINEAR"),
+       "CURVE_TSPDP/1",
+       {elasticity + ", NONLINEAR", Fields({"-1200.", "0."}), Fields({"800.", "200."}),
+        kReferenceLine, Sole("0.")}},
+      {Expr("-10*(DIST-120); *Range('DIST', 0, 200, 2)"),
+       "CURVE_TSPDP/1",
+       {elasticity + ", NONLINEAR", Fields({"-1200.", "0."}), Fields({"-200.", "100."}),
+        Fields({"800.", "200."}), kReferenceLine, Sole("0.")}},
+  };
+  for (const auto& c : cases) {
+    Translate({ArmOnGround(), Curve("law", 8, "0, 200", "1200, -800"),
+               CoilSpring("s", 4, {{"k", c.k}, {"c", Lin("0")}, {"len", "120"}})});
+    const Lines behaviour = Behaviour(c.set);
+    EXPECT_EQ(behaviour, c.behaviour) << c.k;
+    EXPECT_NEAR(ForceAt(behaviour, elasticity, 100), -200, 1e-9) << c.k;
+    EXPECT_NEAR(ForceAt(behaviour, elasticity, 150), 300, 1e-9) << c.k;
+  }
+}
+
+// The host subtracts 5*VR, a curve of VEL or an expression of it: -5*v in each form, through
+// (-1, -5) and (1, 5) and sampled at -1, 0 and 1. The deck's damping force keeps the sign of each:
+// at v = 0.5 it is 5*0.5 = 2.5, -5 + 10*1.5/2 = 2.5 between the points, and halfway from 0 to 5,
+// 2.5: it resists the rate as the host's -2.5 does.
+TEST_F(SpringDampers, OneDamperLawGivesOneForceWhateverItsForm) {
+  const std::string damping = "*CONNECTOR DAMPING, COMPONENT=1";
+  const struct {
+    std::string c;
+    std::string set;
+    Lines behaviour;
+  } cases[] = {
+      {Lin("5"), "LINEAR_TSPDP/1", {damping, Sole("5."), kReferenceLine, Sole("0.")}},
+      {Crv("rate", "VEL", "LINEAR"),
+       "CURVE_TSPDP/1",
+       {kReferenceLine, Sole("0."), damping + ", NONLINEAR", Fields({"-5.", "-1."}),
+        Fields({"5.", "1."})}},
+      {Expr("5*VEL; *Range('VEL', -1, 1, 2)"),
+       "CURVE_TSPDP/1",
+       {kReferenceLine, Sole("0."), damping + ", NONLINEAR", Fields({"-5.", "-1."}),
+        Fields({"0.", "0."}), Fields({"5.", "1."})}},
+  };
+  for (const auto& c : cases) {
+    Translate({ArmOnGround(), Curve("rate", 8, "-1, 1", "-5, 5"),
+               CoilSpring("s", 4, {{"k", Lin("0")}, {"c", c.c}})});
+    const Lines behaviour = Behaviour(c.set);
+    EXPECT_EQ(behaviour, c.behaviour) << c.c;
+    EXPECT_NEAR(ForceAt(behaviour, damping, 0.5), 2.5, 1e-9) << c.c;
+  }
+}
+
+// The rotation runs from the axes of marker J to those of marker I, whose x and y axes the
+// orientations give; its third component is the twist about their z axes.
 TEST_F(SpringDampers, ATorsionSpringTurnsAboutTheZAxesOfItsMarkers) {
   const std::string turned = Xyz("yaxis", 0, 0, 1) + ", " + Xyz("zaxis", 0, -1, 0);
   Translate({ArmOnGround(turned), kCurve,
              TorsionSpring("a", 4, {{"$label", R"("Bar")"}, {"kt", Crv("crv", "DIST")}}),
              TorsionSpring("b", 5, {{"kt", Lin("10")}, {"ct", Lin("0")}})});
-  const std::string axesJ = Fields({"0.", "0.", "1.", "0.", "1.", "0."});
-  const std::string axesI = Fields({"0.", "-1.", "0.", "0.", "0.", "1."});
+  const std::string axesJ = Fields({"1.", "0.", "0.", "0.", "1.", "0."});
+  const std::string axesI = Fields({"1.", "0.", "0.", "0.", "0.", "1."});
   EXPECT_THAT(
       deck,
       HasLines({std::string(49, '*'),
@@ -158,7 +272,7 @@ TEST_F(SpringDampers, ATorsionSpringTurnsAboutTheZAxesOfItsMarkers) {
                 R"(*ORIENTATION, NAME="TORS_SPR_CRV/1_PART/2")",
                 axesI,
                 R"(*CONNECTOR SECTION, ELSET="CURVE_RSPDP/1", BEHAVIOR="CURVE_RSPDP/1_BEHAVIOR")",
-                " EULER,",
+                " ROTATION,",
                 R"("TORS_SPR_CRV/1_PART/1", "TORS_SPR_CRV/1_PART/2")",
                 R"(*CONNECTOR BEHAVIOR, NAME="CURVE_RSPDP/1_BEHAVIOR")"}));
   EXPECT_THAT(
@@ -170,12 +284,29 @@ TEST_F(SpringDampers, ATorsionSpringTurnsAboutTheZAxesOfItsMarkers) {
                       R"(*ORIENTATION, NAME="TORS_SPR/1_PART/1")", axesJ,
                       R"(*ORIENTATION, NAME="TORS_SPR/1_PART/2")", axesI,
                       R"(*CONNECTOR SECTION, ELSET="TORS_SPR/1", BEHAVIOR="TORS_SPR/1_BEHAVIOR")",
-                      " EULER", R"("TORS_SPR/1_PART/1", "TORS_SPR/1_PART/2")"}));
+                      " ROTATION", R"("TORS_SPR/1_PART/1", "TORS_SPR/1_PART/2")"}));
   // Without a free angle and a preload there is no reference.
   EXPECT_THAT(Behaviour("TORS_SPR/1"),
-              ElementsAre("*CONNECTOR ELASTICITY, COMPONENT=5", Sole("10.")));
+              ElementsAre("*CONNECTOR ELASTICITY, COMPONENT=6", Sole("10.")));
   EXPECT_THAT(log, HasLines({" Sending off   1 linear rotational spring-dampers ...",
                              " Sending off   1 general rotational spring-dampers ..."}));
+}
+
+// A twist of -0.3 about the z axis of J is -0.3 in the third component of the rotation, where the
+// EULER connection, on the markers' z and y axes, took its fifth component, the angle between the
+// markers' x axes: +0.3. With kt 10 and a free angle of 0.1 (5.729578 degrees), the deck's torque
+// 10*(-0.3 - 0.1) = -4 is the host's -10*(-0.3 - 0.1) = 4 negated: it turns the spring back
+// towards 0.1.
+TEST_F(SpringDampers, ATorsionSpringsTwistIsTheThirdComponentOfItsRotation) {
+  Translate({ArmOnGround(),
+             TorsionSpring("s", 4, {{"kt", Lin("10")}, {"ct", Lin("0")}, {"ang", "0.1"}})});
+  EXPECT_THAT(deck,
+              HasLines({R"(*CONNECTOR SECTION, ELSET="TORS_SPR/1", BEHAVIOR="TORS_SPR/1_BEHAVIOR")",
+                        " ROTATION"}));
+  const Lines behaviour = Behaviour("TORS_SPR/1");
+  EXPECT_EQ(behaviour, Lines({"*CONNECTOR ELASTICITY, COMPONENT=6", Sole("10."), kReferenceLine,
+                              " , , , , , " + Sole("5.729578")}));
+  EXPECT_NEAR(10 * (-0.3 - ParseRealList(behaviour[3]).back() / DegreesPerRadian), -4, 1e-6);
 }
 
 TEST_F(SpringDampers, ATorsionSpringWithBothEndsOnOneBodyTellsItsOrientationsApart) {
@@ -193,15 +324,16 @@ TEST_F(SpringDampers, ATorsionSpringWithBothEndsOnOneBodyTellsItsOrientationsApa
 }
 
 TEST_F(SpringDampers, ATorsionSpringsBehaviourFollowsItsProperties) {
-  const std::string elasticity = "*CONNECTOR ELASTICITY, COMPONENT=5";
-  const std::string damping = "*CONNECTOR DAMPING, COMPONENT=5";
+  const std::string elasticity = "*CONNECTOR ELASTICITY, COMPONENT=6";
+  const std::string damping = "*CONNECTOR DAMPING, COMPONENT=6";
   const std::string samples = Expr("2*VEL; *Range('VEL', 0, 1, 1)");
   const auto thenSamples = [&](Lines lines) {
     lines.insert(lines.end(),
                  {damping + ", NONLINEAR", Fields({"0.", "0."}), Fields({"2.", "1."})});
     return lines;
   };
-  // 0.6 rad is 34.377468 degrees, 0.5 rad 28.64789, and 0.4 rad 22.918312.
+  // The reference is 0.5 + 1/kt: 0.6 rad is 34.377468 degrees, 0.5 rad 28.64789, and 0.4 rad
+  // 22.918312. The samples of 2*VEL keep their sign: the host subtracts a damper's force.
   const struct {
     std::string kt;
     std::string ct;
@@ -211,49 +343,50 @@ TEST_F(SpringDampers, ATorsionSpringsBehaviourFollowsItsProperties) {
       {Lin("10"),
        Lin("-2"),
        "TORS_SPR/1",
-       {elasticity, Sole("10."), kReferenceLine, " , , , , " + Sole("34.377468")}},
+       {elasticity, Sole("10."), kReferenceLine, " , , , , , " + Sole("34.377468")}},
       {Lin("0"),
        Lin("2"),
        "TORS_SPR/1",
-       {damping, Sole("2."), kReferenceLine, " , , , , " + Sole("28.64789")}},
+       {damping, Sole("2."), kReferenceLine, " , , , , , " + Sole("28.64789")}},
       {Lin("-10"),
        Lin("2"),
        "TORS_SPR/1",
-       {damping, Sole("2."), kReferenceLine, " , , , , " + Sole("22.918312")}},
+       {damping, Sole("2."), kReferenceLine, " , , , , , " + Sole("22.918312")}},
       {Lin("10"), samples, "CURVE_RSPDP/1",
-       thenSamples({elasticity, Sole("10."), kReferenceLine, " , , , ," + Sole("34.377468")})},
+       thenSamples({elasticity, Sole("10."), kReferenceLine, " , , , , ," + Sole("34.377468")})},
       {Lin("-10"), samples, "CURVE_RSPDP/1",
-       thenSamples({kReferenceLine, " , , , ," + Sole("28.64789")})},
+       thenSamples({kReferenceLine, " , , , , ," + Sole("28.64789")})},
       {Crv("crv", "DIST"),
        Lin("0"),
        "CURVE_RSPDP/1",
        {elasticity + ", NONLINEAR", Fields({"-0.", "0."}), Fields({"100.", "1."}), kReferenceLine,
-        " , , , ," + Sole("0."), damping, Sole("0.")}},
+        " , , , , ," + Sole("0."), damping, Sole("0.")}},
       // A positive constant expression stands for a linear record of its own, whose angle has no
       // preload: the general form carries none. Another constant leaves its property to the twin.
       {Expr("10"), samples, "CURVE_RSPDP/1",
-       thenSamples({elasticity, Sole("10."), kReferenceLine, " , , , ," + Sole("28.64789")})},
+       thenSamples({elasticity, Sole("10."), kReferenceLine, " , , , , ," + Sole("28.64789")})},
       {Expr("-10"), samples, "CURVE_RSPDP/1",
-       thenSamples({kReferenceLine, " , , , ," + Sole("0.")})},
+       thenSamples({kReferenceLine, " , , , , ," + Sole("0.")})},
+      // The host's torques 4*1 and 4*3, negated, against the angle itself.
       {Expr("4*DIST; *Range('DIST', 1, 3, 1)"),
        Expr("3"),
        "CURVE_RSPDP/1",
-       {elasticity + ", NONLINEAR", Fields({"4.", "1."}), Fields({"12.", "3."}), damping,
-        Sole("3.")}},
+       {elasticity + ", NONLINEAR", Fields({"-4.", "1."}), Fields({"-12.", "3."}), kReferenceLine,
+        " , , , , ," + Sole("0."), damping, Sole("3.")}},
       {Expr("10"),
        Expr("3"),
        "CURVE_RSPDP/1",
-       {elasticity, Sole("10."), kReferenceLine, " , , , ," + Sole("28.64789"), damping,
+       {elasticity, Sole("10."), kReferenceLine, " , , , , ," + Sole("28.64789"), damping,
         Sole("3.")}},
       {Expr("10"),
        Lin("2"),
        "CURVE_RSPDP/1",
-       {elasticity, Sole("10."), kReferenceLine, " , , , ," + Sole("28.64789"), damping,
+       {elasticity, Sole("10."), kReferenceLine, " , , , , ," + Sole("28.64789"), damping,
         Sole("2.")}},
       {Lin("10"),
        Expr("3"),
        "CURVE_RSPDP/1",
-       {elasticity, Sole("10."), kReferenceLine, " , , , ," + Sole("34.377468"), damping,
+       {elasticity, Sole("10."), kReferenceLine, " , , , , ," + Sole("34.377468"), damping,
         Sole("3.")}},
   };
   for (const auto& c : cases) {
