@@ -1,5 +1,6 @@
-// Measures the time and memory that large models take, and prints each figure beside its limit.
-// It writes its files into the current folder.
+// Measures the time and memory that large models take. The ratios and the memory are judged against
+// their limits; the times alone are not, as on a shared machine they vary from run to run more than
+// a ratio of two times taken in one run does. It writes its files into the current folder.
 
 #include <benchmark/benchmark.h>
 
@@ -79,14 +80,14 @@ std::vector<Figure> Figures(const BestTimes& times, double pluginPeak, double fl
     return times.Seconds(name + "/large") / times.Seconds(name + "/small");
   };
   return {{"WriteModel, 1,000 bodies", ms("WriteModel/small"), "ms"},
-          {"WriteModel, 10,000 bodies", ms("WriteModel/large"), "ms", 1000},
+          {"WriteModel, 10,000 bodies", ms("WriteModel/large"), "ms"},
           {"  against 1,000", growth("WriteModel"), "x", 12},
           {"  the plug-in's peak memory", pluginPeak, "MiB", 100},
           {"Numbering, 10,000 entities in systems of 100", ms("NumberSystems/small"), "ms"},
-          {"Numbering, 100,000 entities in systems of 100", ms("NumberSystems/large"), "ms", 1000},
+          {"Numbering, 100,000 entities in systems of 100", ms("NumberSystems/large"), "ms"},
           {"  against 10,000", growth("NumberSystems"), "x", 12},
           {"Numbering, 10,000 entities in one system", ms("NumberOneSystem/small"), "ms"},
-          {"Numbering, 100,000 entities in one system", ms("NumberOneSystem/large"), "ms", 1000},
+          {"Numbering, 100,000 entities in one system", ms("NumberOneSystem/large"), "ms"},
           {"  against 10,000", growth("NumberOneSystem"), "x", 12},
           {"Bare from_chars pass, 1,000,000 nodes (41 MB)", ms("Mesh/bare"), "ms"},
           {"Input-file reader, the same file", ms("Mesh/reader"), "ms"},

@@ -42,8 +42,10 @@ bool StandsForItself(pksIObject& bushing) {
 void ClassifyUserBush(ModelTraversal& traversal, const Members& m) {
   const std::string type = m.Text("usr_type");
   if (type == "FIELD") {
-    traversal.modelWriter.SendOffUserSubField(ReadEntity(m), ReadConnector(m),
-                                              ReadUserSubroutine(m, "FIESUB"));
+    const EntityTriple entity = ReadEntity(m);
+    const ConnectorQuadruple connector = ReadConnector(m);
+    const UserSubroutineTriple subroutine = ReadUserSubroutine(m, "FIESUB");
+    traversal.modelWriter.SendOffUserSubField(entity, connector, subroutine);
   }
   ListByKey(traversal, m.Object(), type,
             {{"GFORCE", &T::userActionReactionForceTorques},
@@ -149,6 +151,11 @@ void ClassifyBush(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIO
   if (!StandsForItself(bushing)) return;
   const Members m(bushing);
   if (m.Flag("user")) return ClassifyUserBush(traversal, m);
+  if (!traversal.isNonNativeSolverMode) {
+    const bool linear = IsLinearBushing(m);  // reads no further than the first that is not
+    return ListByLinearity(traversal, bushing, linear, linear, traversal.linearBushings,
+                           traversal.generalBushings);
+  }
   const int linear = CountLinearProperties(m);
   ListByLinearity(traversal, bushing, linear > 0, linear == kBushingProperties,
                   traversal.linearBushings, traversal.generalBushings);

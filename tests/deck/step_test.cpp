@@ -55,6 +55,14 @@ TEST_F(Step, TheDatasetsChooseTheProcedure) {
         Fields({"0.02", "2.5", "0.01", "0.2"})}},
       {{isStatic, DataSet("DS_ABAQUS_stat_simopts", {{"inc_control_method", R"("DIRECT")"}})},
        {"*STATIC, DIRECT, FACTOR=0"}},
+      // Eight significant digits: -0.0512345678 rounds to -0.051234568, 123456.789 to 123456.79 and
+      // 0.000212345678 to 0.00021234568.
+      {{DataSet("DS_ABAQUS_dyn_simopts", {{"inc_control_method", R"("HAFTOL")"},
+                                          {"alpha", "-0.0512345678"},
+                                          {"haftol", "123456.789"}})},
+       {"*DYNAMIC, ALPHA=-0.051234568, HAFTOL=123456.79"}},
+      {{isStatic, DataSet("DS_ABAQUS_stat_simopts", {{"damping_factor", "0.000212345678"}})},
+       {"*STATIC, FACTOR=0.00021234568"}},
       // A member of the wrong type and a dataset of another name change nothing.
       {{isStatic, DataSet("DS_ABAQUS_stat_simopts", {{"time_period", R"("7")"}}),
         DataSet("DS_ABAQUS_stat_simopts2", {{"max_inc", "7"}})},

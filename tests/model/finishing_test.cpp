@@ -37,8 +37,8 @@ TEST(Finishing, ARotationalSpringIsLinkedToTheJointThatItSitsOn) {
 }
 
 TEST(Finishing, MassesAreScaledToTheUnitThatForceLengthAndTimeMake) {
-  // A kilogram is 1 N s^2/m. A millisecond squared is 1e-6 s^2 and a minute squared 3600 s^2, so a
-  // kilogram is 1e-6 N s^2/mm, that is 1000 N ms^2/mm, and 1/3600 N min^2/m.
+  // A kilogram is 1 N s^2/m, which is 1e-3 N s^2/mm. A second squared is 1e6 ms^2 and 1/3600 min^2,
+  // so a kilogram is 1e-3 * 1e6 = 1000 N ms^2/mm, and 1/3600 N min^2/m.
   const struct {
     const char* length;
     const char* time;

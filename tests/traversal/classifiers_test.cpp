@@ -1,10 +1,15 @@
+#include "tests/support/force_elements.h"
 #include "tests/support/translation_test.h"
 #include "text/text.h"
 
 namespace pks2inp {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
 using testing::StartsWith;
 
 using Classifiers = TraversalTest;
@@ -30,6 +35,24 @@ TEST_F(Classifiers, IsbushChoosesBetweenAJointAndItsBushing) {
       EXPECT_EQ(writer.Calls("SendOffGeneralBushing").size(), c.bushings) << joint << c.isbush;
     }
   }
+}
+
+TEST_F(Classifiers, TheNativeSolverTakesABushingAsGeneralAtItsFirstPropertyThatIsNotLinear) {
+  const auto typesAskedFor = [this](const std::string& bushing) {
+    Lines asked;
+    standin::TheHost().childAskedFor = [&asked](std::string_view path, bool /*follow*/) {
+      if (path.ends_with(".type")) asked.emplace_back(path);
+    };
+    Traverse({SolverMode("Varnost"), ArmOnGround(), bushing});
+    standin::TheHost().childAskedFor = nullptr;
+    return asked;
+  };
+  const Lines general = typesAskedFor(Bushing("b", 4, {{"ky", Expr("K")}}));
+  EXPECT_THAT(general, Contains("ky.type"));
+  EXPECT_THAT(general, Not(Contains("kz.type")));
+  EXPECT_THAT(writer.Calls("SendOffActionReactionGeneralForceTorque"), SizeIs(1));
+  EXPECT_THAT(typesAskedFor(Bushing("b", 4, {})), Contains("ctz.type"));
+  EXPECT_THAT(writer.Calls("SendOffActionReactionGeneralForceTorque"), IsEmpty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "access/objects.h"
 #include "api/null_writer.h"
 #include "tests/support/translation_test.h"
+#include "text/text.h"
 
 namespace pks2inp {
 namespace {
@@ -84,12 +85,24 @@ TEST_F(Driver, AGraphicsTemplateIsASolverCommand) {
 }
 
 TEST_F(Driver, ReleasesEachListedHandleOnceItsSenderHasReturned) {
-  Load({Ground(), Body("a", 2), Body("b", 3), Body("c", 4),
-        Joint("ja", 5, "RevJoint", "a.cm", "Global_Frame"),
-        Joint("jb", 6, "RevJoint", "b.cm", "a.cm"), Joint("jc", 7, "RevJoint", "c.cm", "b.cm"),
-        Joint("never", 10, "PointToCurveJoint", "c.cm", "b.cm"),
-        Entity("g", "Graphic", 8, R"("type": "Cylinder", "body": "@a", "r1": 1, "r2": 1)"),
-        Curve("crv", 9, "0, 1", "0, 1")});
+  JsonMembers model = {
+      Ground(),
+      Body("a", 2),
+      Body("b", 3),
+      Body("c", 4),
+      Joint("ja", 5, "RevJoint", "a.cm", "Global_Frame"),
+      Joint("jb", 6, "RevJoint", "b.cm", "a.cm"),
+      Joint("jc", 7, "RevJoint", "c.cm", "b.cm"),
+      Entity("g", "Graphic", 8, R"("type": "Cylinder", "body": "@a", "r1": 1, "r2": 1)"),
+      Curve("crv", 9, "0, 1", "0, 1")};
+  // A joint of each kind that is listed but never sent.
+  int id = 10;
+  for (const char* type : {"PointToCurveJoint", "CurveToCurveJoint", "PointToSurfaceJoint",
+                           "CurveToSurfaceJoint", "SurfaceToSurfaceJoint"}) {
+    model.push_back(Joint(Concat("never", id), id, type, "c.cm", "b.cm"));
+    ++id;
+  }
+  Load(model);
   LiveHandleCounter counter;
   const Handle<qzISession> session = HostSession();
   ModelTraversal traversal(counter, session.Get(), *root);

@@ -38,38 +38,55 @@ void EmitAdvancedJoint(ModelTraversal& traversal, int index, int count, pksIObje
   const EntityTriple entity = ReadEntity(m);
   const std::string type = m.Text("type");
   if (type == "PointToCurveJoint") {
-    writer.SendOffPointToCurveJoint(list, entity, ReadPointEnds(m), m.Int("crv.id"),
-                                    ReadStartPosition(m, ""), ReadStartVelocity(m, ""));
+    const ConnectorQuadruple ends = ReadPointEnds(m);
+    const int curveId = m.Int("crv.id");
+    const StartPosition position = ReadStartPosition(m, "");
+    const StartVelocity velocity = ReadStartVelocity(m, "");
+    writer.SendOffPointToCurveJoint(list, entity, ends, curveId, position, velocity);
   } else if (type == "CurveToCurveJoint") {
-    writer.SendOffCVCVJoint(list, entity, ReadShapeEnds(m), m.Int("crv1.id"), m.Int("crv2.id"),
-                            ReadStartPositions(m),
-                            {ReadStartVelocity(m, "1"), ReadStartVelocity(m, "2")}, false);
+    const ConnectorQuadruple ends = ReadShapeEnds(m);
+    const int curve1Id = m.Int("crv1.id");
+    const int curve2Id = m.Int("crv2.id");
+    const std::array<StartPosition, 2> positions = ReadStartPositions(m);
+    const std::array<StartVelocity, 2> velocities = {ReadStartVelocity(m, "1"),
+                                                     ReadStartVelocity(m, "2")};
+    writer.SendOffCVCVJoint(list, entity, ends, curve1Id, curve2Id, positions, velocities, false);
   } else if (type == "PointToSurfaceJoint") {
-    writer.SendOffPTSFJoint(list, entity, ReadPointEnds(m), m.Int("surf.id"),
-                            ReadStartPosition(m, ""));
+    const ConnectorQuadruple ends = ReadPointEnds(m);
+    const int surfaceId = m.Int("surf.id");
+    writer.SendOffPTSFJoint(list, entity, ends, surfaceId, ReadStartPosition(m, ""));
   } else if (type == "CurveToSurfaceJoint") {
-    writer.SendOffCVSFJoint(list, entity, ReadShapeEnds(m), m.Int("crv.id"), m.Int("surf.id"),
-                            ReadStartPositions(m));
+    const ConnectorQuadruple ends = ReadShapeEnds(m);
+    const int curveId = m.Int("crv.id");
+    const int surfaceId = m.Int("surf.id");
+    writer.SendOffCVSFJoint(list, entity, ends, curveId, surfaceId, ReadStartPositions(m));
   } else if (type == "SurfaceToSurfaceJoint") {
-    writer.SendOffSFSFJoint(list, entity, ReadShapeEnds(m), m.Int("surf1.id"), m.Int("surf2.id"),
-                            ReadStartPositions(m));
+    const ConnectorQuadruple ends = ReadShapeEnds(m);
+    const int surface1Id = m.Int("surf1.id");
+    const int surface2Id = m.Int("surf2.id");
+    writer.SendOffSFSFJoint(list, entity, ends, surface1Id, surface2Id, ReadStartPositions(m));
   } else if (type == "PointToDeformableCurveJoint") {
-    writer.SendOffPointToDeformableCurveJoint(entity, m.Int("i.id"), m.Int("crv.id"));
+    const int iMarkerId = m.Int("i.id");
+    writer.SendOffPointToDeformableCurveJoint(entity, iMarkerId, m.Int("crv.id"));
   } else if (type == "PointToDeformableSurfaceJoint") {
-    writer.SendOffPointToDeformableSurfaceJoint(entity, m.Int("i.id"), m.Int("surf.id"));
+    const int iMarkerId = m.Int("i.id");
+    writer.SendOffPointToDeformableSurfaceJoint(entity, iMarkerId, m.Int("surf.id"));
   }
 }
 
 void EmitUserConstraint(ModelTraversal& traversal, int /*index*/, int /*count*/,
                         pksIObject& constraint) {
   const Members m(constraint);
-  traversal.modelWriter.SendOffUserConstraint(ReadShortEntity(m), ReadUserSubroutine(m, "UCOSUB"));
+  const EntityTriple entity = ReadShortEntity(m);
+  traversal.modelWriter.SendOffUserConstraint(entity, ReadUserSubroutine(m, "UCOSUB"));
 }
 
 void EmitGear(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& gear) {
   const Members m(gear);
-  traversal.modelWriter.SendOffGear({m.Int("id"), gear.GetVarname(), m.Text("label")},
-                                    m.Int("j1.id"), m.Int("j2.id"), m.Int("cv.id"));
+  const EntityTriple entity{m.Int("id"), gear.GetVarname(), m.Text("label")};
+  const int joint1Id = m.Int("j1.id");
+  const int joint2Id = m.Int("j2.id");
+  traversal.modelWriter.SendOffGear(entity, joint1Id, joint2Id, m.Int("cv.id"));
 }
 
 }  // namespace pks2inp

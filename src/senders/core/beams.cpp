@@ -16,12 +16,14 @@ void EmitBeam(ModelTraversal& traversal, int index, int count, pksIObject& beam)
   const EntityTriple entity = ReadEntity(m);
   const ConnectorQuadruple connector = ReadConnector(m);
   const BeamProperties properties{m.Real("length"), m.Real("E"), m.Real("G")};
+  const bool byRatio = m.Text("damping_type") == "CRATIO";
+  const double ratio = byRatio ? m.Real("cratio") : 0.0;
+  const std::vector<double> matrix = byRatio ? std::vector<double>() : ParseRealList(m.Text("c"));
 
   const auto send = [&](auto withRatio, auto withMatrix, const auto& section) {
-    if (m.Text("damping_type") == "CRATIO") {
-      (writer.*withRatio)(list, entity, connector, properties, section, m.Real("cratio"));
+    if (byRatio) {
+      (writer.*withRatio)(list, entity, connector, properties, section, ratio);
     } else {
-      const std::vector<double> matrix = ParseRealList(m.Text("c"));
       (writer.*withMatrix)(list, entity, connector, properties, section, matrix);
     }
   };

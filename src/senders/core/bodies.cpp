@@ -26,6 +26,17 @@ BodyRecord ReadBodyRecord(const Members& m) {
   return record;
 }
 
+// The velocities of the components from first on, then whether they are given.
+void ReadVelocities(const Members& body, InitialVelocities& velocities, std::size_t first,
+                    std::size_t count) {
+  for (std::size_t k = first; k < first + count; ++k) {
+    velocities.values[k] = body.Real(kVelocityComponents[k]);
+  }
+  for (std::size_t k = first; k < first + count; ++k) {
+    velocities.given[k] = body.Flag(Concat("use_", kVelocityComponents[k]));
+  }
+}
+
 }  // namespace
 
 void CollectBody(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& body) {
@@ -55,15 +66,20 @@ void EmitBody(ModelTraversal& traversal, int index, int count, pksIObject& body,
   const EntityTriple entity{record.id, record.varname, body.GetFullLocalLabel()};
   // The ground has no mass and is at rest, whatever its members say.
   const Members m = record.IsGround() ? Members(ObjectHandle()) : Members(body);
+  const double mass = m.Real("mass");
+  InitialVelocities velocities;
+  ReadVelocities(m, velocities, 0, 3);
   if (record.isPointMass) {
-    traversal.modelWriter.SendOffPointMass(entity, record.cmMarkerId, m.Real("mass"),
-                                           m.Vector("vx", "vy", "vz"),
-                                           {m.Flag("use_vx"), m.Flag("use_vy"), m.Flag("use_vz")});
+    const auto& [values, given] = velocities;
+    traversal.modelWriter.SendOffPointMass(entity, record.cmMarkerId, mass,
+                                           {values[0], values[1], values[2]},
+                                           {given[0], given[1], given[2]});
   } else {
+    const Inertia inertia = ReadInertia(m);
+    ReadVelocities(m, velocities, 3, 3);
     traversal.modelWriter.SendOffRigidBody(
         {count, index}, entity, record.IsGround(),
-        {record.cmMarkerId, record.imMarkerId, record.lprfMarkerId}, m.Real("mass"), ReadInertia(m),
-        ReadInitialVelocities(m), 0);
+        {record.cmMarkerId, record.imMarkerId, record.lprfMarkerId}, mass, inertia, velocities, 0);
   }
 }
 
@@ -74,10 +90,7 @@ Inertia ReadInertia(const Members& body) {
 
 InitialVelocities ReadInitialVelocities(const Members& body) {
   InitialVelocities velocities;
-  for (std::size_t k = 0; k < kVelocityComponents.size(); ++k) {
-    velocities.values[k] = body.Real(kVelocityComponents[k]);
-    velocities.given[k] = body.Flag(Concat("use_", kVelocityComponents[k]));
-  }
+  ReadVelocities(body, velocities, 0, kVelocityComponents.size());
   return velocities;
 }
 

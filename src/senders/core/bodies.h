@@ -12,6 +12,7 @@ void EmitBody(ModelTraversal& traversal, int index, int count, pksIObject& body,
               const std::vector<BodyRecord>& records);
 
 Inertia ReadInertia(const Members& body);
+// All six velocities, then all six flags.
 InitialVelocities ReadInitialVelocities(const Members& body);
 
 }  // namespace pks2inp

@@ -25,14 +25,11 @@ double ReadPreload(const Members& m, const ForceLaw& law, bool linearForm) {
   return IsLinearProperty(m, law.stiffness) == linearForm ? m.Real(law.preload) : 0.0;
 }
 
+// The damping is read before the stiffness.
 LinearBushingDirection ReadLinearDirection(const Members& m, const ForceLaw& law) {
-  return {ReadLinearShare(m, law.stiffness), ReadLinearShare(m, law.damping),
-          ReadPreload(m, law, true)};
-}
-
-GeneralBushingDirection ReadGeneralDirection(const Members& m, const ForceLaw& law) {
-  return {ReadGeneralShare(m, law.stiffness), ReadGeneralShare(m, law.damping),
-          ReadPreload(m, law, false)};
+  const double damping = ReadLinearShare(m, law.damping);
+  const double stiffness = ReadLinearShare(m, law.stiffness);
+  return {stiffness, damping, ReadPreload(m, law, true)};
 }
 
 template <class Direction>
@@ -43,15 +40,32 @@ std::array<Direction, 6> ReadDirections(const Members& m,
   return directions;
 }
 
-// The order in which the host is asked for their types: translations before rotations, and in each
-// the three stiffnesses before the three dampings.
+// The order in which the host is asked for them: translations before rotations, and in each the
+// three stiffnesses before the three dampings.
 constexpr std::array<std::string_view, kBushingProperties> kProperties = {
     "kx", "ky", "kz", "cx", "cy", "cz", "ktx", "kty", "ktz", "ctx", "cty", "ctz"};
 
+// All twelve properties in the order above, then the preloads.
+std::array<GeneralBushingDirection, 6> ReadGeneralDirections(const Members& m) {
+  std::array<PropertyValueGroup, kBushingProperties> properties;
+  for (int k = 0; k < kBushingProperties; ++k) properties[k] = ReadGeneralShare(m, kProperties[k]);
+  std::array<GeneralBushingDirection, 6> directions;
+  for (int k = 0; k < Count(directions); ++k) {
+    const int stiffness = k / 3 * 6 + k % 3;  // its damping is three places on
+    directions[k] = {properties[stiffness], properties[stiffness + 3],
+                     ReadPreload(m, kDirections[k], false)};
+  }
+  return directions;
+}
+
 void EmitNativeBushing(Model_API& writer, const Members& m) {
+  const EntityTriple entity = ReadEntity(m);
+  const int iMarkerId = m.Int("i.id");
+  const int jMarkerId = m.Int("j.id");
+  const int jFloatMarkerId = m.Int("jfloat.id");
   const auto [fx, fy, fz, tx, ty, tz] = ReadDirections(m, BuildForceExpression);
-  writer.SendOffActionReactionGeneralForceTorque(ReadEntity(m), m.Int("i.id"), m.Int("jfloat.id"),
-                                                 m.Int("j.id"), {fx, fy, fz}, {tx, ty, tz});
+  writer.SendOffActionReactionGeneralForceTorque(entity, iMarkerId, jFloatMarkerId, jMarkerId,
+                                                 {fx, fy, fz}, {tx, ty, tz});
 }
 
 }  // namespace
@@ -75,15 +89,19 @@ bool IsFieldBushing(const Members& bushing) {
 
 void EmitLinearBushing(ModelTraversal& traversal, int index, int count, pksIObject& bushing) {
   const Members m(bushing);
-  traversal.modelWriter.SendOffLinearBushing({count, index}, ReadEntity(m), ReadConnector(m),
-                                             ReadDirections(m, ReadLinearDirection));
+  const EntityTriple entity = ReadEntity(m);
+  const ConnectorQuadruple connector = ReadConnector(m);
+  const auto directions = ReadDirections(m, ReadLinearDirection);
+  traversal.modelWriter.SendOffLinearBushing({count, index}, entity, connector, directions);
 }
 
 void EmitGeneralBushing(ModelTraversal& traversal, int index, int count, pksIObject& bushing) {
   const Members m(bushing);
   if (!traversal.isNonNativeSolverMode) return EmitNativeBushing(traversal.modelWriter, m);
-  traversal.modelWriter.SendOffGeneralBushing({count, index}, ReadEntity(m), ReadConnector(m),
-                                              ReadDirections(m, ReadGeneralDirection));
+  const EntityTriple entity = ReadEntity(m);
+  const ConnectorQuadruple connector = ReadConnector(m);
+  const auto directions = ReadGeneralDirections(m);
+  traversal.modelWriter.SendOffGeneralBushing({count, index}, entity, connector, directions);
 }
 
 }  // namespace pks2inp

@@ -12,8 +12,12 @@ std::string InterpolationCode(std::string_view name) {
 
 }  // namespace
 
+// The names before the id.
 EntityTriple ReadEntity(const Members& m) {
-  return {m.Int("id"), m.Object().GetFullLocalVarname(), m.Object().GetFullLocalLabel()};
+  EntityTriple entity{.varname = m.Object().GetFullLocalVarname(),
+                      .label = m.Object().GetFullLocalLabel()};
+  entity.id = m.Int("id");
+  return entity;
 }
 
 EntityTriple ReadShortEntity(const Members& m) {

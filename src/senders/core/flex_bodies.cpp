@@ -49,9 +49,11 @@ InterfaceNodes ReadInterfaceNodes(const FlexBodyRecord& record) {
 }
 
 void SendGlobalProperties(Model_API& writer, const FlexBody& body, int lprfMarkerId) {
-  writer.SendOffFlexBody(body.list, body.entity, lprfMarkerId, body.flex.Real("mass"),
-                         body.flex.Vector("cm_x", "cm_y", "cm_z"), ReadInertia(body.flex),
-                         ReadInitialVelocities(body.members));
+  const double mass = body.flex.Real("mass");
+  const Point3 centre = body.flex.Vector("cm_x", "cm_y", "cm_z");
+  const Inertia inertia = ReadInertia(body.flex);
+  const InitialVelocities velocities = ReadInitialVelocities(body.members);
+  writer.SendOffFlexBody(body.list, body.entity, lprfMarkerId, mass, centre, inertia, velocities);
 }
 
 void SendSubstructure(Model_API& writer, const FlexBody& body) {
@@ -62,8 +64,8 @@ void SendSubstructure(Model_API& writer, const FlexBody& body) {
   const bool hasAlpha = damping == "ALPHA" || damping == "ALPHA_BETA";
   const bool hasBeta = damping == "BETA" || damping == "ALPHA_BETA";
   if (hasAlpha || hasBeta) {
-    writer.SendOffFlexDamping(body.list, body.entity, hasAlpha ? m.Real("alpha") : 0.0,
-                              hasBeta ? m.Real("beta") : 0.0);
+    const double alpha = hasAlpha ? m.Real("alpha") : 0.0;
+    writer.SendOffFlexDamping(body.list, body.entity, alpha, hasBeta ? m.Real("beta") : 0.0);
   }
 
   // The modes stay in the library file. One placeholder mode carries the composite damping.
@@ -72,8 +74,9 @@ void SendSubstructure(Model_API& writer, const FlexBody& body) {
   const std::array ratio{damping == "CRATIO" ? m.Real("cratio") : 0.0};
   writer.SendOffFlexCMSInfo(body.list, body.entity, body.record.lprfMarkerId, "",
                             {modeId, zero, false, ratio, zero, zero}, false);
-  writer.SendOffFlexModalMtxFileName(body.list, body.entity,
-                                     Concat(m.Text("z_num"), ':', m.Text("func_sup.global_value")));
+  const std::string number = m.Text("z_num");
+  const std::string library = m.Text("func_sup.global_value");
+  writer.SendOffFlexModalMtxFileName(body.list, body.entity, Concat(number, ':', library));
   writer.SendOffFlexNodeInfo(body.list, body.entity.id, ReadInterfaceNodes(body.record).Arrays(),
                              0);
 }
@@ -83,8 +86,9 @@ void SendSubstructure(Model_API& writer, const FlexBody& body) {
 void SendFeaBody(Model_API& writer, const FlexBody& body) {
   writer.SendOffFlexBody(body.list, body.entity, body.record.lprfMarkerId, 0.0, {}, {},
                          ReadInitialVelocities(body.members));
+  const InterfaceNodes nodes = ReadInterfaceNodes(body.record);
   writer.SendOffFEABody(body.list, body.entity, body.flex.Text("ABAQUS.func_inp.global_value"),
-                        ReadInterfaceNodes(body.record).Arrays(), 0);
+                        nodes.Arrays(), 0);
 }
 
 // From a list with a value for every mode, counted from 1; 0 for a mode that it lacks.
@@ -109,15 +113,17 @@ void SendNativeModalBody(Model_API& writer, const FlexBody& body) {
   const Members m = body.flex.Child("Varnost");
   SendGlobalProperties(writer, body, body.record.lprfMarkerId);
 
+  const std::string modalFile = m.Text("func_zfx.global_value");
   const std::vector<int> modes = ParseIntList(m.Text("enabled_mode_list"));
+  const std::vector<double> frequencies =
+      ValuesOfModes(modes, body.flex.Text("mode_frequency_list"));
   const std::string damping = m.Text("damping_type");
   const bool bySubroutine = damping == "USER_FUNCTION";
   const bool byExpression = damping == "CRATIO_EXPR";
-  writer.SendOffFlexCMSInfo(body.list, body.entity, body.record.lprfMarkerId,
-                            m.Text("func_zfx.global_value"),
-                            {modes, ValuesOfModes(modes, body.flex.Text("mode_frequency_list")),
-                             bySubroutine || byExpression, DampingRatios(m, damping, modes)},
-                            m.Flag("inc_geom_non_lin"));
+  const std::vector<double> ratios = DampingRatios(m, damping, modes);
+  const bool nonlinear = m.Flag("inc_geom_non_lin");
+  writer.SendOffFlexCMSInfo(body.list, body.entity, body.record.lprfMarkerId, modalFile,
+                            {modes, frequencies, bySubroutine || byExpression, ratios}, nonlinear);
   if (bySubroutine) {
     UserSubroutineTriple subroutine = ReadUserSubroutine(m, "DMPSUB");
     subroutine.usrSub = m.Text("damping_usr_sub");

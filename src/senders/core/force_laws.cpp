@@ -26,9 +26,10 @@ constexpr Spline kSplines[] = {
 std::optional<std::string> CurveCall(const Members& property, std::string_view Spline::*opening) {
   const Members curve = property.Child("crv");
   if (!curve) return std::nullopt;
+  const std::string curveId = curve.Text("id");
   const Spline* spline = FindRow(kSplines, &Spline::interpolation, property.Text("int_type"));
-  return Concat(spline ? spline->*opening : "", property.Text("indep_var"), ", 0, ",
-                curve.Text("id"), " )");
+  const std::string variable = property.Text("indep_var");
+  return Concat(spline ? spline->*opening : "", variable, ", 0, ", curveId, " )");
 }
 
 // A measure between the two markers, such as "DX(11, 12, 12)".
@@ -62,7 +63,8 @@ std::string DampingPart(const Members& m, const ForceLaw& law) {
   const Members property = m.Child(law.damping);
   const std::string type = property.Text("type");
   if (type == "LIN") {
-    return Concat(" - (", property.Text("lin"), ")*",
+    const std::string coefficient = property.Text("lin");
+    return Concat(" - (", coefficient, ")*",
                   Measure(m, law.rotational ? 'W' : 'V', law.direction, law.velocityMarkerCount));
   }
   // Without brackets on purpose: the minus applies to the first term alone.

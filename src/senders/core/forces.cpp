@@ -59,16 +59,17 @@ Force ReadForce(ListPrefix list, pksIObject& object) {
   const Members m(object);
   const std::string hostType = object.GetType();
   const bool isBushing = hostType == "Bush" || hostType == "BushPair";
-  Force force{Members(object), list, ReadEntity(m), ReadConnector(m)};
+  Force force{Members(object), list, ReadEntity(m)};
+  force.actionOnly = !isBushing && m.Shared().Flag("action_only");
+  force.user = isBushing || m.Flag("user");
+  force.constant = !isBushing && IsConstantForce(m, m.Text("type"));
+  force.connector = ReadConnector(m);
   force.ends = {.iMarkerId = force.connector.iMarkerId,
                 .jFloatMarkerId = m.Int("jfloat.id"),
                 .refMarkerId = m.Int(isBushing ? "j.id" : "rm.id"),
                 .body1Id = force.connector.body1Id,
                 .body2Id = force.connector.body2Id,
                 .refBodyId = m.Int(isBushing ? "b2.id" : "rm.body.id")};
-  force.actionOnly = !isBushing && m.Shared().Flag("action_only");
-  force.user = isBushing || m.Flag("user");
-  force.constant = !isBushing && IsConstantForce(m, m.Text("type"));
   return force;
 }
 
@@ -141,11 +142,13 @@ void EmitForceTorque(Api& writer, const Force& f) {
   if (f.user) return kUserForceTorque.Send(writer, f, ReadForceSubroutine(f.m, "GFOSUB"));
   const auto send = [&](auto actionOnly, auto actionReaction, auto read) {
     const ActionReactionSextuple& e = f.ends;
+    const auto force = read(f.m, 'f');
+    const auto torque = read(f.m, 't');
     if (f.actionOnly) {
-      (writer.*actionOnly)(f.entity, e.iMarkerId, e.refMarkerId, read(f.m, 'f'), read(f.m, 't'));
+      (writer.*actionOnly)(f.entity, e.iMarkerId, e.refMarkerId, force, torque);
     } else {
-      (writer.*actionReaction)(f.entity, e.iMarkerId, e.jFloatMarkerId, e.refMarkerId,
-                               read(f.m, 'f'), read(f.m, 't'));
+      (writer.*actionReaction)(f.entity, e.iMarkerId, e.jFloatMarkerId, e.refMarkerId, force,
+                               torque);
     }
   };
   if (f.constant) {

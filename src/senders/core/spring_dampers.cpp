@@ -22,31 +22,39 @@ constexpr SpringFamily kSpringFamilies[] = {
 void EmitUser(Api& writer, ListPrefix list, const Members& m, const ForceLaw& law) {
   const auto operation = law.rotational ? &Api::SendOffUserSubRotationalSpringDamper
                                         : &Api::SendOffUserSubTranslationalSpringDamper;
-  (writer.*operation)(list, ReadEntity(m), ReadConnector(m), ReadUserSubroutine(m, ""));
+  const EntityTriple entity = ReadEntity(m);
+  const ConnectorQuadruple connector = ReadConnector(m);
+  const UserSubroutineTriple subroutine = ReadUserSubroutine(m, "");
+  (writer.*operation)(list, entity, connector, subroutine);
 }
 
+// The damping is read before the stiffness, and the preload before the free length.
 void EmitLinear(Api& writer, ListPrefix list, const Members& m, const ForceLaw& law) {
-  LinearSpringDamper spring{.stiffness = ReadLinearShare(m, law.stiffness),
-                            .damping = ReadLinearShare(m, law.damping)};
+  const EntityTriple entity = ReadEntity(m);
+  const ConnectorQuadruple connector = ReadConnector(m);
+  LinearSpringDamper spring;
+  spring.damping = ReadLinearShare(m, law.damping);
+  spring.stiffness = ReadLinearShare(m, law.stiffness);
   if (IsLinearProperty(m, law.stiffness)) {
-    spring.freeLength = m.Real(law.freeLength);
     spring.preload = m.Real(law.preload);
+    spring.freeLength = m.Real(law.freeLength);
   }
   const auto operation = law.rotational ? &Api::SendOffLinearRotationalSpringDamper
                                         : &Api::SendOffLinearTranslationalSpringDamper;
-  (writer.*operation)(list, ReadEntity(m), ReadConnector(m), spring);
+  (writer.*operation)(list, entity, connector, spring);
 }
 
 void EmitGeneral(Api& writer, ListPrefix list, const Members& m, const ForceLaw& law) {
+  const EntityTriple entity = ReadEntity(m);
+  const ConnectorQuadruple connector = ReadConnector(m);
+  const double preload = m.Real(law.preload);
   const double freeLength = m.Real(law.freeLength);
   const PropertyValueGroup stiffness = ReadGeneralShare(m, law.stiffness);
   const PropertyValueGroup damping = ReadGeneralShare(m, law.damping);
   if (law.rotational) {  // this form has no place for a preload
-    const EntityTriple entity = ReadEntity(m);
-    writer.SendOffGeneralRotationalSpringDamper(list, entity, ReadConnector(m), freeLength,
-                                                stiffness, damping);
+    writer.SendOffGeneralRotationalSpringDamper(list, entity, connector, freeLength, stiffness,
+                                                damping);
     // A linear stiffness has taken the preload along in the linear form.
-    const double preload = m.Real(law.preload);
     if (preload != 0.0 && !IsLinearProperty(m, law.stiffness)) {
       writer.WriteLogMessage(Concat("WARNING: ", WarningName(entity),
                                     " has a preload that the translation does not carry with a "
@@ -54,16 +62,19 @@ void EmitGeneral(Api& writer, ListPrefix list, const Members& m, const ForceLaw&
                                     FormatGeneral(preload, 6), '!'));
     }
   } else {
-    writer.SendOffGeneralTranslationalSpringDamper(
-        list, ReadEntity(m), ReadConnector(m), freeLength, m.Real(law.preload), stiffness, damping);
+    writer.SendOffGeneralTranslationalSpringDamper(list, entity, connector, freeLength, preload,
+                                                   stiffness, damping);
   }
 }
 
 void EmitNative(Api& writer, const Members& m, const ForceLaw& law) {
   const auto operation = law.rotational ? &Api::SendOffGeneralScalarTorqueNative
                                         : &Api::SendOffGeneralScalarForceNative;
-  (writer.*operation)(ReadEntity(m), m.Int("i.id"), m.Int("j.id"), BuildForceExpression(m, law),
-                      false);
+  const EntityTriple entity = ReadEntity(m);
+  const int iMarkerId = m.Int("i.id");
+  const int jMarkerId = m.Int("j.id");
+  const PropertyValueGroup expression = BuildForceExpression(m, law);
+  (writer.*operation)(entity, iMarkerId, jMarkerId, expression, false);
 }
 
 }  // namespace

@@ -96,21 +96,22 @@ NewValue ReadNewValue(const Members& target) {
 void EmitResetState(Model_API& writer, const Members& target) {
   const std::string type = target ? target.Object().GetType() : "";
   if (type != "Motion" && type != "Joint") return;
-  writer.SendOffResetStateCommand(ToUpper(type), target.Text("_user_state") == "false",
-                                  std::array{target.Int("id")});
+  const bool userStateIsFalse = target.Text("_user_state") == "false";
+  writer.SendOffResetStateCommand(ToUpper(type), userStateIsFalse, std::array{target.Int("id")});
 }
 
 void EmitResetMotion(Model_API& writer, const Members& motion) {
+  const int id = motion.Int("id");
   const auto kind = CodeOf<std::string_view>(motion.Text("itype"), "",
                                              {{"DISP", "D"}, {"VEL", "V"}, {"ACCL", "A"}});
   const NewValue value = ReadNewValue(motion);
-  writer.SendOffResetMotionCommand(motion.Int("id"), kind, 0, {}, value.expression, value.usrSub,
-                                   {});
+  writer.SendOffResetMotionCommand(id, kind, 0, {}, value.expression, value.usrSub, {});
 }
 
 void EmitResetSolverVariable(Model_API& writer, const Members& variable) {
+  const int id = variable.Int("id");
   const NewValue value = ReadNewValue(variable);
-  writer.SendOffResetSolverVariableCommand(variable.Int("id"), value.expression, value.usrSub, {});
+  writer.SendOffResetSolverVariableCommand(id, value.expression, value.usrSub, {});
 }
 
 std::string_view SimulationType(std::string_view code) {

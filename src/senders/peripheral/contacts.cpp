@@ -29,42 +29,57 @@ ContactNormalForce ReadNormalForce(const Members& m, ContactModel model) {
           .maxPenetration = m.Real("dmax")};
 }
 
-ContactFriction ReadFriction(const Members& m) {
-  return {CodeOf(m.Text("coulomb_friction"), FrictionMode::Other,
-                 {{"ON", FrictionMode::On}, {"OFF", FrictionMode::Off}}),
-          m.Real("mu_static"), m.Real("mu_dynamic"), m.Real("stiction_trans_vel"),
-          m.Real("friction_trans_vel")};
+FrictionMode ReadFrictionMode(const Members& m) {
+  return CodeOf(m.Text("coulomb_friction"), FrictionMode::Other,
+                {{"ON", FrictionMode::On}, {"OFF", FrictionMode::Off}});
 }
 
-void EmitGraphicsContact(ModelTraversal& traversal, const Members& m) {
-  const auto group = [&](std::string_view prefix) {
-    return ExpandGraphicIds(traversal, CollectIndexedChildIds(m.Object(), prefix, "", 1));
-  };
+void EmitGraphicsContact(ModelTraversal& traversal, const EntityTriple& entity, const Members& m) {
+  const std::vector<int> iGraphicIds = CollectIndexedChildIds(m.Object(), "ig_", "", 1);
+  const std::vector<int> jGraphicIds = CollectIndexedChildIds(m.Object(), "jg_", "", 1);
+  const bool user = m.Flag("user");
+  const UserSubroutineTriple subroutine = ReadUserSubroutine(m, "CNFSUB");
+  ContactFriction friction{.frictionMode = ReadFrictionMode(m)};
+  const std::vector<int> iGroup = ExpandGraphicIds(traversal, iGraphicIds);
+  const std::vector<int> jGroup = ExpandGraphicIds(traversal, jGraphicIds);
+  friction.muStatic = m.Real("mu_static");
+  friction.muDynamic = m.Real("mu_dynamic");
+  friction.stictionTransitionVelocity = m.Real("stiction_trans_vel");
+  friction.frictionTransitionVelocity = m.Real("friction_trans_vel");
   // This chooses the values that are sent, even when a user subroutine gives the force.
   const ContactModel model =
       m.Text("contact_type") == "IMPACT" ? ContactModel::Impact : ContactModel::Penalty;
-  traversal.modelWriter.SendOffContact(
-      ReadEntity(m), group("ig_"), group("jg_"), m.Flag("user") ? ContactModel::User : model,
-      ReadUserSubroutine(m, "CNFSUB"), ReadNormalForce(m, model), false, {}, ReadFriction(m));
+  const ContactNormalForce normalForce = ReadNormalForce(m, model);
+  traversal.modelWriter.SendOffContact(entity, iGroup, jGroup, user ? ContactModel::User : model,
+                                       subroutine, normalForce, false, {}, friction);
 }
 
-void EmitPointContact(Model_API& writer, const Members& m) {
-  const PointForceModel model =
-      CodeOf(m.Text("force_model"), PointForceModel::Other,
-             {{"POISSON", PointForceModel::Poisson}, {"HERTZIAN", PointForceModel::Hertzian}});
-  writer.SendOffPointToDeformableSurfaceContact(
-      ReadEntity(m), m.Int("i.id"), m.Int("surf.id"), m.Flag("flip_normal"), m.ExactReal("radius"),
-      {model, m.ExactReal("stiffness"), m.ExactReal("damping"), m.ExactReal("penalty"),
-       m.ExactReal("rest_coeff")});
+void EmitPointContact(Model_API& writer, const EntityTriple& entity, const Members& m) {
+  const int markerId = m.Int("i.id");
+  const int surfaceId = m.Int("surf.id");
+  const bool flipsNormal = m.Flag("flip_normal");
+  const double radius = m.ExactReal("radius");
+  PointContactForce force{.forceModel = CodeOf(m.Text("force_model"), PointForceModel::Other,
+                                               {{"POISSON", PointForceModel::Poisson},
+                                                {"HERTZIAN", PointForceModel::Hertzian}})};
+  force.stiffness = m.ExactReal("stiffness");
+  force.damping = m.ExactReal("damping");
+  force.penalty = m.ExactReal("penalty");
+  force.restitutionCoefficient = m.ExactReal("rest_coeff");
+  writer.SendOffPointToDeformableSurfaceContact(entity, markerId, surfaceId, flipsNormal, radius,
+                                                force);
 }
 
 }  // namespace
 
 void EmitContact(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& contact) {
   const Members m(contact);
+  const EntityTriple entity = ReadEntity(m);
   const std::string type = m.Text("type");
-  if (type == "Contact") EmitGraphicsContact(traversal, m);
-  if (type == "PointToDeformableSurfaceContact") EmitPointContact(traversal.modelWriter, m);
+  if (type == "Contact") EmitGraphicsContact(traversal, entity, m);
+  if (type == "PointToDeformableSurfaceContact") {
+    EmitPointContact(traversal.modelWriter, entity, m);
+  }
 }
 
 }  // namespace pks2inp

@@ -31,20 +31,29 @@ void CollectDeformable(ModelTraversal& traversal, int /*index*/, int /*count*/,
 void EmitDeformableSurface(ModelTraversal& traversal, int /*count*/, int /*index*/,
                            const DeformableRecord& record) {
   const Members m(*record.handle);
+  const EntityTriple entity = ReadEntity(m);
   SplineEnd end = ReadSplineEnd(m, "end_type");
   if (end == SplineEnd::Cantilever) end = SplineEnd::Natural;  // only a curve has such an end
-  traversal.modelWriter.SendOffDeformableSurface(ReadEntity(m), end, m.Int("numrows"),
-                                                 m.Int("numcols"), record.pointMarkerIds,
-                                                 m.ExactReal("uspan"), m.ExactReal("vspan"), {});
+  const int rowCount = m.Int("numrows");
+  const int columnCount = m.Int("numcols");
+  const double uSpan = m.ExactReal("uspan");
+  const double vSpan = m.ExactReal("vspan");
+  traversal.modelWriter.SendOffDeformableSurface(entity, end, rowCount, columnCount,
+                                                 record.pointMarkerIds, uSpan, vSpan, {});
 }
 
 void EmitDeformableCurve(ModelTraversal& traversal, int /*count*/, int /*index*/,
                          const DeformableRecord& record) {
   const Members m(*record.handle);
-  traversal.modelWriter.SendOffDeformableCurve(
-      ReadEntity(m), ReadSplineEnd(m, "end_type_left"), ReadSplineEnd(m, "end_type_right"),
-      record.pointMarkerIds, m.ExactReal("uspan"), m.ExactReal("lambda_left"),
-      m.ExactReal("lambda_right"), m.ExactReal("tension"));
+  const EntityTriple entity = ReadEntity(m);
+  const SplineEnd leftEnd = ReadSplineEnd(m, "end_type_left");
+  const SplineEnd rightEnd = ReadSplineEnd(m, "end_type_right");
+  const double uSpan = m.ExactReal("uspan");
+  const double leftLambda = m.ExactReal("lambda_left");
+  const double rightLambda = m.ExactReal("lambda_right");
+  traversal.modelWriter.SendOffDeformableCurve(entity, leftEnd, rightEnd, record.pointMarkerIds,
+                                               uSpan, leftLambda, rightLambda,
+                                               m.ExactReal("tension"));
 }
 
 }  // namespace pks2inp

@@ -45,7 +45,7 @@ class GraphicPlacer {
       case GraphicType::Cylinder:
         return MarkerIds{PlaceCylinder()};
       case GraphicType::Sphere:
-        return MarkerIds{Generate(CenterName(), m.Child("body"), m.Point("origin"))};
+        return MarkerIds{PlaceSphere()};
       case GraphicType::Box:
         return MarkerIds{PlaceBox()};
       case GraphicType::Outline:
@@ -91,7 +91,8 @@ class GraphicPlacer {
     if (shared.Text(Concat("align_meth", method)) != "POINT") {
       return m.Point(Concat("align_vec", method));
     }
-    return m.Point(Concat("align_pt", method)) - m.Point("origin");
+    const Point3 point = m.Point(Concat("align_pt", method));
+    return point - m.Point("origin");
   }
 
   char AxisLetter(std::string_view member) const {
@@ -107,21 +108,31 @@ class GraphicPlacer {
     return Generate(CenterName(), m.Child("body"), origin, axes);
   }
 
+  int PlaceSphere() {
+    const Members body = m.Child("body");
+    return Generate(CenterName(), body, m.Point("origin"));
+  }
+
   int PlaceBox() {
     const std::string itype = shared.Text("itype");
     const Members body = m.Child("body");
     const Point3 origin = m.Point("origin");
+    // Each axis is read as its letter, then its direction.
     if (itype == "FACE") {
       const Point3 height = m.Point("origin2") - origin;
-      const Orientation axes = FrameFromAxes(height, 'Z', Alignment(2), AxisLetter("ornt_dir2"));
+      const char letter = AxisLetter("ornt_dir2");
+      const Orientation axes = FrameFromAxes(height, 'Z', Alignment(2), letter);
       return Generate(CenterName(), body, origin + Length(height) / 2.0 * axes.zAxis, axes);
     }
     const MarkerName name = itype == "CENTER"   ? CenterName()
                             : itype == "CORNER" ? Name("corner", "Corner")
                                                 : MarkerName();
+    const char primaryLetter = AxisLetter("ornt_dir1");
+    const Point3 primary = Alignment(1);
+    const char secondaryLetter = AxisLetter("ornt_dir2");
+    const Point3 secondary = Alignment(2);
     return Generate(name, body, origin,
-                    FrameFromAxes(Alignment(1), AxisLetter("ornt_dir1"), Alignment(2),
-                                  AxisLetter("ornt_dir2")));
+                    FrameFromAxes(primary, primaryLetter, secondary, secondaryLetter));
   }
 
   MarkerIds PlaceOutline() {
@@ -140,7 +151,8 @@ class GraphicPlacer {
       if (!m.Has(point) || !m.Has(body)) return ids;
       const MarkerName name = Name(Concat(points.varnamePrefix, point, '_', body),
                                    Concat(points.labelPrefix, "Point ", n, " Body ", n));
-      ids.push_back(Generate(name, m.Child(body), m.Point(point)));
+      const Members owner = m.Child(body);
+      ids.push_back(Generate(name, owner, m.Point(point)));
     }
   }
 
@@ -203,10 +215,13 @@ class GraphicPlacer {
   // A frame on another body is copied, since the mesh moves with its own.
   int PlaceMesh() {
     const Members frame = MeshFrame();
-    if (frame.Text("body.id") == m.Text("body.id")) return frame.Int("id");
+    const std::string frameBodyId = frame.Text("body.id");
+    if (frameBodyId == m.Text("body.id")) return frame.Int("id");
     const MarkerName name =
         frame ? Name(frame.Object().GetVarname(), frame.Object().GetLabel()) : Name("", "");
-    return Generate(name, m.Child("body"), frame.Point("origin"), ReadAxes(frame));
+    const Members body = m.Child("body");
+    const Point3 origin = frame.Point("origin");
+    return Generate(name, body, origin, ReadAxes(frame));
   }
 
   ModelTraversal& traversal;

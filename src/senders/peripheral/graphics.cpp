@@ -99,8 +99,7 @@ class GraphicSender {
         if (m.Text("itype") == "ADV_JOINT_CRV") return SendJointCurve();
         return writer.SendOffOutlineGraphic(record.id, record.generatedMarkerIds);
       case GraphicType::Spring:
-        return writer.SendOffSpringGraphic(record.id, MarkerId(0), MarkerId(1),
-                                           shared.Int("num_coils"), Diameter(), {});
+        return SendSpring();
       case GraphicType::Tire:
         return SendTire();
       case GraphicType::Tube:
@@ -111,11 +110,9 @@ class GraphicSender {
         if (m.Text("itype") == "ADV_JOINT_SURF") SendJointSurface();
         return;
       case GraphicType::DeformableCurve:
-        return writer.SendOffDeformableCurveGraphic(record.id, m.Int("defcurve.id"),
-                                                    m.Int("num_segs"));
+        return SendDeformableCurve();
       case GraphicType::DeformableSurface:
-        return writer.SendOffDeformableSurfaceGraphic(record.id, m.Int("defsurf.id"),
-                                                      m.Int("num_u_segs"), m.Int("num_v_segs"));
+        return SendDeformableSurface();
       case GraphicType::Other:
         return;
     }
@@ -145,42 +142,53 @@ class GraphicSender {
   bool IsMaterialInside() const { return shared.Flag("is_material_inside"); }
 
   void SendCylinder() const {
+    const GraphicPlacement placement = CylinderPlacement(0, m.Child("body"));
+    const double r1 = shared.ExactReal("r1");
+    const double r2 = shared.ExactReal("r2");
     const double length = shared.Flag("useautolen") ? m.Real("autolen") : shared.Real("length");
     const CylinderCaps caps = CodeOf(shared.Text("cap_flag"), CylinderCaps::None,
                                      {{"CAPBOTH", CylinderCaps::Both},
                                       {"CAPEND", CylinderCaps::End},
                                       {"CAPBEGIN", CylinderCaps::Begin}});
     // "r2" comes first.
-    writer.SendOffCylinderGraphic(CylinderPlacement(0, m.Child("body")), shared.ExactReal("r2"),
-                                  shared.ExactReal("r1"), length, caps, kRefinement,
-                                  IsMaterialInside());
+    writer.SendOffCylinderGraphic(placement, r2, r1, length, caps, kRefinement, IsMaterialInside());
   }
 
   void SendSphere() const {
+    const GraphicPlacement placement = Placement();
     const double d = Diameter();
-    writer.SendOffSphereGraphic(Placement(), {d, d, d}, kRefinement, IsMaterialInside());
+    writer.SendOffSphereGraphic(placement, {d, d, d}, kRefinement, IsMaterialInside());
   }
 
   void SendBox() const {
+    const GraphicPlacement placement = Placement();
     const std::string itype = shared.Text("itype");
-    const Point3 lengths{shared.ExactReal("lengthx"), shared.ExactReal("lengthy"),
-                         itype == "CENTER" || itype == "CORNER"
-                             ? shared.ExactReal("lengthz")
-                             : Length(m.Point("origin2") - m.Point("origin"))};
-    if (itype == "CENTER" || itype == "FACE") {
-      writer.SendOffCenterBoxGraphic(Placement(), lengths, IsMaterialInside());
+    Point3 lengths{shared.ExactReal("lengthx"), shared.ExactReal("lengthy")};
+    if (itype == "CENTER" || itype == "CORNER") {
+      lengths.z = shared.ExactReal("lengthz");
     } else {
-      writer.SendOffCornerBoxGraphic(Placement(), lengths, IsMaterialInside());
+      const Point3 origin = m.Point("origin");
+      lengths.z = Length(m.Point("origin2") - origin);
     }
+    if (itype == "CENTER" || itype == "FACE") {
+      writer.SendOffCenterBoxGraphic(placement, lengths, IsMaterialInside());
+    } else {
+      writer.SendOffCornerBoxGraphic(placement, lengths, IsMaterialInside());
+    }
+  }
+
+  void SendSpring() const {
+    const int coilCount = shared.Int("num_coils");
+    writer.SendOffSpringGraphic(record.id, MarkerId(0), MarkerId(1), coilCount, Diameter(), {});
   }
 
   void SendTire() const {
     const Members body = m.Child("body");
     for (int i = 0; i < Count(TireCylinderTable); ++i) {
       const TireCylinder& cylinder = TireCylinderTable[i];
-      writer.SendOffCylinderGraphic(CylinderPlacement(i, body), cylinder.radius1, cylinder.radius2,
-                                    cylinder.length, CylinderCaps::None, kRefinement,
-                                    IsMaterialInside());
+      const GraphicPlacement placement = CylinderPlacement(i, body);
+      writer.SendOffCylinderGraphic(placement, cylinder.radius1, cylinder.radius2, cylinder.length,
+                                    CylinderCaps::None, kRefinement, IsMaterialInside());
     }
   }
 
@@ -199,6 +207,7 @@ class GraphicSender {
   void SendMesh() const {
     auto* mesh = dynamic_cast<pksIGMesh*>(record.handle.Get());
     if (!mesh) return;
+    const GraphicPlacement placement = Placement();
     const std::vector<double> vertices = ReadVertices(*mesh);
     if (vertices.empty()) return;
     const MeshCoarsening level =
@@ -206,27 +215,43 @@ class GraphicSender {
                {{"NONE", MeshCoarsening::None},
                 {"AVERAGE", MeshCoarsening::Average},
                 {"AGRESSIVE", MeshCoarsening::Aggressive}});  // the host's spelling
-    writer.SendOffMeshGraphic(Placement(), level, vertices, true);
+    writer.SendOffMeshGraphic(placement, level, vertices, true);
   }
 
   void SendJointCurve() const {
     const Members joint = m.Child("advjoint");
-    const auto members = CurveOfJoint(joint.Text("type"), m.Text("curve_sel") == "CURVE1");
+    const std::string jointType = joint.Text("type");
+    const auto members = CurveOfJoint(jointType, m.Text("curve_sel") == "CURVE1");
     if (!members) return;
+    const GraphicPlacement placement = JointPlacement(joint, *members);
     const Members curve = joint.Child(members->shape);
+    const int curveId = curve.Int("id");
     const int pointCount = Count(SplitRealList(curve.Text("x")));
-    writer.SendOffCurveGraphic(JointPlacement(joint, *members), curve.Int("id"),
-                               std::max(pointCount - 1, kLeastCurveSegments));
+    writer.SendOffCurveGraphic(placement, curveId, std::max(pointCount - 1, kLeastCurveSegments));
   }
 
   void SendJointSurface() const {
     const Members joint = m.Child("advjoint");
-    const auto members = SurfaceOfJoint(joint.Text("type"), m.Text("surf_sel") == "SURF1");
+    const std::string jointType = joint.Text("type");
+    const auto members = SurfaceOfJoint(jointType, m.Text("surf_sel") == "SURF1");
     if (!members) return;
     const GraphicPlacement placement = JointPlacement(joint, *members);
     const int surfaceId = joint.Child(members->shape).Int("id");
     if (placement.bodyId == 0 || placement.markerId == 0 || surfaceId == 0) return;
-    writer.SendOffSurfaceGraphic(placement, surfaceId, m.Int("num_u_segs"), m.Int("num_v_segs"));
+    const int uSegmentCount = m.Int("num_u_segs");
+    writer.SendOffSurfaceGraphic(placement, surfaceId, uSegmentCount, m.Int("num_v_segs"));
+  }
+
+  void SendDeformableCurve() const {
+    const int curveId = m.Int("defcurve.id");
+    writer.SendOffDeformableCurveGraphic(record.id, curveId, m.Int("num_segs"));
+  }
+
+  void SendDeformableSurface() const {
+    const int surfaceId = m.Int("defsurf.id");
+    const int uSegmentCount = m.Int("num_u_segs");
+    writer.SendOffDeformableSurfaceGraphic(record.id, surfaceId, uSegmentCount,
+                                           m.Int("num_v_segs"));
   }
 
   Model_API& writer;

@@ -39,21 +39,25 @@ int EmitForceMatrix(ModelTraversal& traversal, const Members& force, int pointCo
 
 void EmitMatrix(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& matrix) {
   const Members m(matrix);
+  const EntityTriple entity = ReadShortEntity(m);
   const std::string type = m.Text("itype");
   const bool isSparse = type == "SPARSE";
   if (!isSparse && type != "FULL") return;
+  const int rowCount = m.Int("num_rows");
+  const int columnCount = m.Int("num_cols");
+  const bool byRows = m.Text("order") == "ROW";
   const std::vector<double> values = ParseRealList(m.Text("data"));
   const std::vector<int> rows = ParseIntList(isSparse ? m.Text("sparse_row") : "");
   const std::vector<int> columns = ParseIntList(isSparse ? m.Text("sparse_col") : "");
   traversal.modelWriter.SendOffMatrix(
-      ReadShortEntity(m), {m.Int("num_cols"), m.Int("num_rows"), m.Text("order") == "ROW", isSparse,
-                           values, rows, columns});
+      entity, {columnCount, rowCount, byRows, isSparse, values, rows, columns});
 }
 
 void EmitMultiPointForce(ModelTraversal& traversal, int /*index*/, int /*count*/,
                          pksIObject& force) {
   Model_API& writer = traversal.modelWriter;
   const Members m(force);
+  const EntityTriple entity = ReadShortEntity(m);
   std::vector<int> markerIds;
   std::vector<int> bodyIds;
   for (const ObjectHandle& point : CollectIndexedChildren(force, "i", 1)) {
@@ -70,9 +74,9 @@ void EmitMultiPointForce(ModelTraversal& traversal, int /*index*/, int /*count*/
   if (m.Flag("use_length")) matrices.lengthMatrixId = emit(kLength);
   const std::string damping = m.Text("damping_type");
   if (damping == "MATRIX") {
-    writer.SendOffMultiPointForceCMatrix(ReadShortEntity(m), ends, matrices, emit(kDamping));
+    writer.SendOffMultiPointForceCMatrix(entity, ends, matrices, emit(kDamping));
   } else {
-    writer.SendOffMultiPointForce(ReadShortEntity(m), ends, matrices,
+    writer.SendOffMultiPointForce(entity, ends, matrices,
                                   damping == "CRATIO" ? m.Real("cratio") : 0.0);
   }
 }

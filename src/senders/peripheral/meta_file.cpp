@@ -39,7 +39,7 @@ bool IsSame(const Members& a, const Members& b) {
 // the requests on purpose.
 std::string_view ReactionMarker(const Members& connector) {
   const auto floats = [](const Members& bushing) {
-    return IsFieldBushing(bushing) && !IsLinearBushing(bushing);
+    return !IsLinearBushing(bushing) && IsFieldBushing(bushing);
   };
   const std::string hostType = connector.Object().GetType();
   if (hostType == "Bush") {

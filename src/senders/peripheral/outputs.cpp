@@ -108,7 +108,9 @@ class RequestCollector {
 
     const std::string subtype = output.Text("subtype");
     if (subtype == "TWO_POINTS") {
-      AddSideRequests(output, EndOnBody1(output), EndOnBody2(output, output.Int("j.id")), {});
+      const End i = EndOnBody1(output);
+      const End j = EndOnBody2(output, output.Int("j.id"));
+      AddSideRequests(output, i, j, {});
     } else if (subtype == "ENTITY") {
       AddEntityRequests(output);
     } else if (subtype == "ENTITY_SET") {
@@ -149,11 +151,13 @@ class RequestCollector {
     if (IsBodyForceOutput(output.Object())) {
       AddBodyForceRequests(output, entity, ParseIntList(output.Text("idstring")));
     } else if (entity.Object().GetType() == "Body") {
-      AddSideRequests(output, {entity.Int("cm.id"), entity.Object().GetFullLocalLabel()},
-                      EndOnBody2(output, output.Int("j.id")), RequestOn(entity));
+      const End i{entity.Int("cm.id"), entity.Object().GetFullLocalLabel()};
+      const End j = EndOnBody2(output, output.Int("j.id"));
+      AddSideRequests(output, i, j, RequestOn(entity));
     } else {
-      AddSideRequests(output, EndOnBody1(entity), EndOnBody2(entity, ReactionMarkerId(entity)),
-                      RequestOn(entity));
+      const End i = EndOnBody1(entity);
+      const End j = EndOnBody2(entity, ReactionMarkerId(entity));
+      AddSideRequests(output, i, j, RequestOn(entity));
     }
   }
 
@@ -301,8 +305,8 @@ void EmitUserSubRequest(ModelTraversal& traversal, int /*index*/, int /*count*/,
                         pksIObject& output) {
   const Members m(output);
   const EntityTriple entity = ReadEntity(m);
-  traversal.modelWriter.SendOffUserSubRequest(entity, ReadUserSubroutine(m, "REQSUB"),
-                                              NoteOr(m, entity.label));
+  const std::string label = NoteOr(m, entity.label);
+  traversal.modelWriter.SendOffUserSubRequest(entity, ReadUserSubroutine(m, "REQSUB"), label);
 }
 
 }  // namespace pks2inp

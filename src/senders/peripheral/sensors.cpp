@@ -45,6 +45,10 @@ void EmitSensor(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObj
   Model_API& writer = traversal.modelWriter;
   const Members m(sensor);
   const EntityTriple entity = ReadShortEntity(m);
+  const PropertyValueGroup expression = ReadPropertyValue(m, "expr");
+  const double value = m.Real("value");
+  const double error = m.Real("error");
+  const SensorComparison comparison = ComparisonOf(m.Text("operator"));
   std::vector<int> codes;
   std::vector<double> values;
   for (const SensorAction& action : kSensorActions) {
@@ -53,14 +57,14 @@ void EmitSensor(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObj
     values.push_back(action.valueMember.empty() ? kNoActionValue : m.Real(action.valueMember));
   }
   const bool evaluates = m.Flag("do_evaluate");
-  const SensorResponse response{.value = m.Real("value"),
-                                .error = m.Real("error"),
-                                .comparison = ComparisonOf(m.Text("operator")),
+  const SensorResponse response{.value = value,
+                                .error = error,
+                                .comparison = comparison,
                                 .actionCodes = codes,
                                 .actionValues = values,
                                 .evaluationId = evaluates ? entity.id : 0};
   if (DeclinesUserSubroutine(m)) {
-    writer.SendOffSensor(entity, ReadPropertyValue(m, "expr"), response);
+    writer.SendOffSensor(entity, expression, response);
   } else {
     writer.SendOffUserSubSensor(entity, ReadUserSubroutine(m, "SENSUB"), response);
   }

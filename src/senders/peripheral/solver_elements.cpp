@@ -14,17 +14,19 @@ std::vector<int> ReadVariableIds(pksIObject& array) {
 
 void EmitSolverString(ModelTraversal& traversal, int index, int count, pksIObject& string) {
   const Members m(string);
-  traversal.modelWriter.SendOffSolverString({count, index}, ReadEntity(m), m.Text("value"));
+  const EntityTriple entity = ReadEntity(m);
+  traversal.modelWriter.SendOffSolverString({count, index}, entity, m.Text("value"));
 }
 
 void EmitSolverVariable(ModelTraversal& traversal, int /*index*/, int /*count*/,
                         pksIObject& variable) {
   Model_API& writer = traversal.modelWriter;
   const Members m(variable);
+  const EntityTriple entity = ReadEntity(m);
   if (DeclinesUserSubroutine(m)) {
-    writer.SendOffSolverVariable(ReadEntity(m), ReadPropertyValue(m, "value"));
+    writer.SendOffSolverVariable(entity, ReadPropertyValue(m, "value"));
   } else {
-    writer.SendOffUserSubSolverVariable(ReadEntity(m), ReadUserSubroutine(m, "VARSUB"));
+    writer.SendOffUserSubSolverVariable(entity, ReadUserSubroutine(m, "VARSUB"));
   }
 }
 
@@ -41,11 +43,11 @@ void EmitSolverArray(ModelTraversal& traversal, int index, int count, pksIObject
   } else if (type == "U") {
     writer.SendOffSolverUArray(list, entity, ReadVariableIds(array));
   } else if (type == "PLANT_INPUT") {
-    writer.SendOffSolverControlInputArray(list, entity, ReadVariableIds(array),
-                                          m.Flag("use_in_mtx"));
+    const std::vector<int> variableIds = ReadVariableIds(array);
+    writer.SendOffSolverControlInputArray(list, entity, variableIds, m.Flag("use_in_mtx"));
   } else if (type == "PLANT_OUTPUT") {
-    writer.SendOffSolverControlOutputArray(list, entity, ReadVariableIds(array),
-                                           m.Flag("use_in_mtx"));
+    const std::vector<int> variableIds = ReadVariableIds(array);
+    writer.SendOffSolverControlOutputArray(list, entity, variableIds, m.Flag("use_in_mtx"));
   } else if (type == "IC") {
     writer.SendOffSolverICArray(list, entity, m.RealList("ic"));
   }
@@ -54,12 +56,15 @@ void EmitSolverArray(ModelTraversal& traversal, int index, int count, pksIObject
 void EmitStateEquation(ModelTraversal& traversal, int /*index*/, int /*count*/,
                        pksIObject& equation) {
   const Members m(equation);
-  const int stateCount = m.Int("num_continuous_states");
+  const EntityTriple entity = ReadEntity(m);
+  const std::string usrSub = m.Text("usr_sub");
+  StateArrays arrays{.uArrayId = m.Flag("use_u_array") ? m.Int("u_array.id") : 0};
   const int outputCount = m.Int("num_output_equations");
-  const StateArrays arrays{.xArrayId = stateCount > 0 ? m.Int("x_array.id") : 0,
-                           .uArrayId = m.Flag("use_u_array") ? m.Int("u_array.id") : 0,
-                           .yArrayId = outputCount > 0 ? m.Int("y_array.id") : 0};
+  arrays.yArrayId = outputCount > 0 ? m.Int("y_array.id") : 0;
+  const int stateCount = m.Int("num_continuous_states");
+  arrays.xArrayId = stateCount > 0 ? m.Int("x_array.id") : 0;
   const int icArrayId = m.Flag("use_ic_array") ? m.Int("ic_array.id") : 0;
+  const bool staticHold = m.Flag("static_hold");
   std::string dllName;
   Texts<5> routineNames;
   if (m.Flag("use_local_dll")) {
@@ -68,29 +73,32 @@ void EmitStateEquation(ModelTraversal& traversal, int /*index*/, int /*count*/,
       routineNames[i] = m.Text(Concat("local_routine", i + 1));
     }
   }
-  traversal.modelWriter.SendOffStateEquation(ReadEntity(m), m.Flag("static_hold"), icArrayId,
-                                             arrays, stateCount, outputCount, m.Text("usr_sub"),
-                                             dllName, routineNames);
+  traversal.modelWriter.SendOffStateEquation(entity, staticHold, icArrayId, arrays, stateCount,
+                                             outputCount, usrSub, dllName, routineNames);
 }
 
 void EmitSolverDiff(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& equation) {
   Model_API& writer = traversal.modelWriter;
   const Members m(equation);
-  const SolverDiffStart start{m.Flag("static_hold"), m.Real("ic"), m.Flag("implicit"),
-                              m.Real("ic_dot")};
+  const EntityTriple entity = ReadEntity(m);
+  SolverDiffStart start{m.Flag("static_hold"), m.Real("ic")};
+  start.icDot = m.Real("ic_dot");
+  start.implicit = m.Flag("implicit");
   if (DeclinesUserSubroutine(m)) {
-    writer.SendOffSolverDiff(ReadEntity(m), start, ReadPropertyValue(m, "value"));
+    writer.SendOffSolverDiff(entity, start, ReadPropertyValue(m, "value"));
   } else {
-    writer.SendOffUserSubSolverDiff(ReadEntity(m), start, ReadUserSubroutine(m, "DIFSUB"));
+    writer.SendOffUserSubSolverDiff(entity, start, ReadUserSubroutine(m, "DIFSUB"));
   }
 }
 
 void EmitControlSISO(ModelTraversal& traversal, int index, int count, pksIObject& block) {
   const Members m(block);
-  traversal.modelWriter.SendOffControlSISO(
-      {count, index}, ReadEntity(m), m.Flag("static_hold"),
-      {m.Int("x_array.id"), m.Int("u_array.id"), m.Int("y_array.id")}, m.RealList("b"),
-      m.RealList("a"));
+  const EntityTriple entity = ReadEntity(m);
+  const StateArrays arrays{m.Int("x_array.id"), m.Int("u_array.id"), m.Int("y_array.id")};
+  const bool staticHold = m.Flag("static_hold");
+  const std::vector<double> a = m.RealList("a");
+  const std::vector<double> b = m.RealList("b");
+  traversal.modelWriter.SendOffControlSISO({count, index}, entity, staticHold, arrays, b, a);
 }
 
 }  // namespace pks2inp

@@ -1,5 +1,8 @@
 #include "senders/core/bushings.h"
 
+#include <algorithm>
+
+#include "access/objects.h"
 #include "tests/support/force_elements.h"
 #include "tests/support/translation_test.h"
 
@@ -9,7 +12,28 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using BushingSender = TraversalTest;
+class BushingSender : public TraversalTest {
+ protected:
+  // The members that a bushing sender asks the host for, in the order in which it first asks for
+  // each, named by the first part of their paths. The members of a property's child are left out.
+  std::vector<std::string> MembersAskedFor(std::string_view mode, const std::string& properties,
+                                           void (*emit)(ModelTraversal&, int, int, pksIObject&)) {
+    Load({SolverMode(mode), ArmOnGround(),
+          Bushing("b", 4, {{"jfloat", R"({"id": 12})"}}, properties)});
+    const ObjectHandle bushing = Get("b");
+    const Handle<qzISession> session = HostSession();
+    ModelTraversal traversal(writer.Api(), session.Get(), *root);
+    std::vector<std::string> asked;
+    standin::TheHost().childAskedFor = [&asked](std::string_view path, bool /*follow*/) {
+      const std::string name(path.substr(0, path.find('.')));
+      const bool ofProperty = name == "type" || name == "lin" || name == "expr";
+      if (!ofProperty && std::ranges::find(asked, name) == asked.end()) asked.push_back(name);
+    };
+    emit(traversal, 0, 1, *bushing);
+    standin::TheHost().childAskedFor = nullptr;
+    return asked;
+  }
+};
 
 // Direction n has the stiffness n0, the damping n1 and the preload n2, but for kx and ctz.
 JsonMembers MixedBushing(std::string_view mode) {
@@ -90,6 +114,21 @@ TEST_F(BushingSender, IsLinearUpToTheFirstTypeThatIsNot) {
   EXPECT_EQ(asked, std::vector(order.begin(), order.begin() + 8));
   EXPECT_FALSE(linear({{"kx", "{}"}}));
   EXPECT_EQ(asked, std::vector(order.begin(), order.begin() + 1));
+}
+
+TEST_F(BushingSender, AsksForTheIdsBeforeThePropertiesAndThePropertiesInTheirOrder) {
+  // Each direction's damping before its stiffness, then its preload.
+  EXPECT_THAT(MembersAskedFor("ABAQUS", Lin("1"), EmitLinearBushing),
+              ElementsAre("id", "i", "j", "b1", "b2", "cx", "kx", "fx", "cy", "ky", "fy", "cz",
+                          "kz", "fz", "ctx", "ktx", "tx", "cty", "kty", "ty", "ctz", "ktz", "tz"));
+  // All twelve properties, then the preloads, which go with stiffnesses that are not linear.
+  EXPECT_THAT(MembersAskedFor("ABAQUS", Expr("1"), EmitGeneralBushing),
+              ElementsAre("id", "i", "j", "b1", "b2", "kx", "ky", "kz", "cx", "cy", "cz", "ktx",
+                          "kty", "ktz", "ctx", "cty", "ctz", "fx", "fy", "fz", "tx", "ty", "tz"));
+  // One expression for each direction, of its stiffness and its damping.
+  EXPECT_THAT(MembersAskedFor("Varnost", Expr("1"), EmitGeneralBushing),
+              ElementsAre("id", "i", "j", "jfloat", "kx", "cx", "ky", "cy", "kz", "cz", "ktx",
+                          "ctx", "kty", "cty", "ktz", "ctz"));
 }
 
 }  // namespace

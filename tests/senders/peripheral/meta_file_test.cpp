@@ -1,3 +1,7 @@
+#include "senders/peripheral/meta_file.h"
+
+#include "access/objects.h"
+#include "tests/support/force_elements.h"
 #include "tests/support/translation_test.h"
 #include "text/text.h"
 
@@ -164,6 +168,30 @@ TEST_F(MetaFile, HasItsOwnRuleForReactionMarkers) {
               c.requests)
         << c.members;
   }
+}
+
+TEST_F(MetaFile, AsksWhetherABushingIsLinearBeforeWhetherItIsAUserBushing) {
+  const auto asked = [this](const std::string& bushing) {
+    Load({SolverMode("ABAQUS"), ArmOnGround(), Marker("float", 12, "B_Ground"), ForcesOnArm(),
+          bushing});
+    const Handle<qzISession> session = HostSession();
+    ModelTraversal traversal(writer.Api(), session.Get(), *root);
+    HandleList outputs;
+    outputs.push_back(Get("o"));
+    Lines heard;
+    standin::TheHost().childAskedFor = [&heard](std::string_view path, bool /*follow*/) {
+      if (path == "kx.type" || path == "user") heard.emplace_back(path);
+    };
+    WriteMetaFile(traversal, "deck", outputs);
+    standin::TheHost().childAskedFor = nullptr;
+    return heard;
+  };
+  EXPECT_THAT(asked(Entity("e", "Bush", 5,
+                           Between("mi", "mj") +
+                               R"(, "jfloat": "@float", "user": true, "usr_type": "FIELD")")),
+              ElementsAre("kx.type", "user"));
+  // A linear bushing reacts on its J marker, whatever it is.
+  EXPECT_THAT(asked(Bushing("e", 5, {{"user", "true"}})), ElementsAre("kx.type"));
 }
 
 TEST_F(MetaFile, LeavesOutARequestWithoutAReferenceMarker) {
