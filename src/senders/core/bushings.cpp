@@ -25,13 +25,6 @@ double ReadPreload(const Members& m, const ForceLaw& law, bool linearForm) {
   return IsLinearProperty(m, law.stiffness) == linearForm ? m.Real(law.preload) : 0.0;
 }
 
-// The damping is read before the stiffness.
-LinearBushingDirection ReadLinearDirection(const Members& m, const ForceLaw& law) {
-  const double damping = ReadLinearShare(m, law.damping);
-  const double stiffness = ReadLinearShare(m, law.stiffness);
-  return {stiffness, damping, ReadPreload(m, law, true)};
-}
-
 template <class Direction>
 std::array<Direction, 6> ReadDirections(const Members& m,
                                         Direction (*read)(const Members&, const ForceLaw&)) {
@@ -45,13 +38,32 @@ std::array<Direction, 6> ReadDirections(const Members& m,
 constexpr std::array<std::string_view, kBushingProperties> kProperties = {
     "kx", "ky", "kz", "cx", "cy", "cz", "ktx", "kty", "ktz", "ctx", "cty", "ctz"};
 
+// The position in the order above of a direction's stiffness; its damping is three places on.
+constexpr int StiffnessPosition(int direction) { return direction / 3 * 6 + direction % 3; }
+
+// All twelve types in the order above, then each direction's damping, stiffness and preload.
+std::array<LinearBushingDirection, 6> ReadLinearDirections(const Members& m) {
+  std::array<bool, kBushingProperties> linear{};
+  for (int k = 0; k < kBushingProperties; ++k) linear[k] = IsLinearProperty(m, kProperties[k]);
+  std::array<LinearBushingDirection, 6> directions;
+  for (int k = 0; k < Count(directions); ++k) {
+    const ForceLaw& law = kDirections[k];
+    const int stiffness = StiffnessPosition(k);
+    const double damping = linear[stiffness + 3] ? m.Real(Concat(law.damping, ".lin")) : 0.0;
+    const double spring = linear[stiffness] ? m.Real(Concat(law.stiffness, ".lin")) : 0.0;
+    const double preload = m.Real(law.preload);
+    directions[k] = {spring, damping, linear[stiffness] ? preload : 0.0};
+  }
+  return directions;
+}
+
 // All twelve properties in the order above, then the preloads.
 std::array<GeneralBushingDirection, 6> ReadGeneralDirections(const Members& m) {
   std::array<PropertyValueGroup, kBushingProperties> properties;
   for (int k = 0; k < kBushingProperties; ++k) properties[k] = ReadGeneralShare(m, kProperties[k]);
   std::array<GeneralBushingDirection, 6> directions;
   for (int k = 0; k < Count(directions); ++k) {
-    const int stiffness = k / 3 * 6 + k % 3;  // its damping is three places on
+    const int stiffness = StiffnessPosition(k);
     directions[k] = {properties[stiffness], properties[stiffness + 3],
                      ReadPreload(m, kDirections[k], false)};
   }
@@ -91,7 +103,7 @@ void EmitLinearBushing(ModelTraversal& traversal, int index, int count, pksIObje
   const Members m(bushing);
   const EntityTriple entity = ReadEntity(m);
   const ConnectorQuadruple connector = ReadConnector(m);
-  const auto directions = ReadDirections(m, ReadLinearDirection);
+  const auto directions = ReadLinearDirections(m);
   traversal.modelWriter.SendOffLinearBushing({count, index}, entity, connector, directions);
 }
 

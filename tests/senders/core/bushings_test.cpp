@@ -117,10 +117,10 @@ TEST_F(BushingSender, IsLinearUpToTheFirstTypeThatIsNot) {
 }
 
 TEST_F(BushingSender, AsksForTheIdsBeforeThePropertiesAndThePropertiesInTheirOrder) {
-  // Each direction's damping before its stiffness, then its preload.
+  // All twelve types, then each direction's values: the preloads come last.
   EXPECT_THAT(MembersAskedFor("ABAQUS", Lin("1"), EmitLinearBushing),
-              ElementsAre("id", "i", "j", "b1", "b2", "cx", "kx", "fx", "cy", "ky", "fy", "cz",
-                          "kz", "fz", "ctx", "ktx", "tx", "cty", "kty", "ty", "ctz", "ktz", "tz"));
+              ElementsAre("id", "i", "j", "b1", "b2", "kx", "ky", "kz", "cx", "cy", "cz", "ktx",
+                          "kty", "ktz", "ctx", "cty", "ctz", "fx", "fy", "fz", "tx", "ty", "tz"));
   // All twelve properties, then the preloads, which go with stiffnesses that are not linear.
   EXPECT_THAT(MembersAskedFor("ABAQUS", Expr("1"), EmitGeneralBushing),
               ElementsAre("id", "i", "j", "b1", "b2", "kx", "ky", "kz", "cx", "cy", "cz", "ktx",
