@@ -57,6 +57,8 @@ void EmitAdvancedJoint(ModelTraversal& traversal, int index, int count, pksIObje
     writer.SendOffPointToDeformableCurveJoint(entity, m.Int("i.id"), m.Int("crv.id"));
   } else if (type == "PointToDeformableSurfaceJoint") {
     writer.SendOffPointToDeformableSurfaceJoint(entity, m.Int("i.id"), m.Int("surf.id"));
+  } else {
+    WarnOfUnknownType(m);
   }
 }
 

@@ -54,8 +54,10 @@ void EmitGeneral(Api& writer, ListPrefix list, const Members& m, const ForceLaw&
                                     FormatGeneral(preload, 6), '!'));
     }
   } else {
-    writer.SendOffGeneralTranslationalSpringDamper(
-        list, ReadEntity(m), ReadConnector(m), freeLength, m.Real(law.preload), stiffness, damping);
+    // A linear stiffness has taken the preload along in the linear form, as above.
+    const double preload = IsLinearProperty(m, law.stiffness) ? 0.0 : m.Real(law.preload);
+    writer.SendOffGeneralTranslationalSpringDamper(list, ReadEntity(m), ReadConnector(m),
+                                                   freeLength, preload, stiffness, damping);
   }
 }
 

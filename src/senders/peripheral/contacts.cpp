@@ -63,8 +63,13 @@ void EmitPointContact(Model_API& writer, const Members& m) {
 void EmitContact(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& contact) {
   const Members m(contact);
   const std::string type = m.Text("type");
-  if (type == "Contact") EmitGraphicsContact(traversal, m);
-  if (type == "PointToDeformableSurfaceContact") EmitPointContact(traversal.modelWriter, m);
+  if (type == "Contact") {
+    EmitGraphicsContact(traversal, m);
+  } else if (type == "PointToDeformableSurfaceContact") {
+    EmitPointContact(traversal.modelWriter, m);
+  } else {
+    WarnOfUnknownType(m);
+  }
 }
 
 }  // namespace pks2inp
