@@ -87,7 +87,7 @@ TEST_F(Driver, ReleasesEachListedHandleOnceItsSenderHasReturned) {
   Load({Ground(), Body("a", 2), Body("b", 3), Body("c", 4),
         Joint("ja", 5, "RevJoint", "a.cm", "Global_Frame"),
         Joint("jb", 6, "RevJoint", "b.cm", "a.cm"), Joint("jc", 7, "RevJoint", "c.cm", "b.cm"),
-        Joint("never", 10, "PointToCurveJoint", "c.cm", "b.cm"),
+        Joint("on_curve", 10, "PointToCurveJoint", "c.cm", "b.cm"),
         Entity("g", "Graphic", 8, R"("type": "Cylinder", "body": "@a", "r1": 1, "r2": 1)"),
         Curve("crv", 9, "0, 1", "0, 1")});
   LiveHandleCounter counter;
@@ -99,7 +99,8 @@ TEST_F(Driver, ReleasesEachListedHandleOnceItsSenderHasReturned) {
   EXPECT_THAT(counter.atBodies, ElementsAre(atGround, atGround - 1, atGround - 2, atGround - 3));
   const int atFirstJoint = counter.atJoints.at(0);
   EXPECT_THAT(counter.atJoints, ElementsAre(atFirstJoint, atFirstJoint - 1, atFirstJoint - 2));
-  // Every listed handle has gone by the end: the graphic's, and the joint's that is never sent.
+  // Every listed handle has gone by the end: the graphic's, and that of the joint that goes as an
+  // advanced one.
   EXPECT_EQ(counter.atEnd, counter.atStart);
 }
 
