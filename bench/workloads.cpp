@@ -20,11 +20,11 @@
 namespace pks2inp::bench {
 namespace {
 
-// The loads are line forces, whose force no output can read, so each request of the chain's force
-// output for one is warned of. Any other warning means that the model has gone wrong.
+// The loads are line forces, whose connectors no force output reads, so the chain's force output
+// warns of its requests for them. Any other warning means that the model has gone wrong.
 bool IsExpected(std::string_view warning) {
   return warning.starts_with("WARNING: The force output [forces]") &&
-         warning.find(" finds no connector of load") != std::string_view::npos;
+         warning.find(" and finds none for load") != std::string_view::npos;
 }
 
 void Translate(standin::Model& model) {

@@ -25,10 +25,16 @@ double MaterialPoissonRatio(double ratio) {
   return std::isfinite(ratio) && ratio > 0.0 ? ratio : 0.0;
 }
 
+// Within rounding of a bound: E/(2G), which is 1 + ratio, lies within a relative 1e-12 of it.
+bool IsNear(double ratio, double bound) {
+  constexpr double kRounding = 1e-12;
+  return std::abs(ratio - bound) <= kRounding * (1.0 + bound);
+}
+
 // A material wants a ratio from 0 to 0.5. Only one above it reaches the deck as it is.
 void WarnOfPoissonRatio(const Log& log, const MBS_Beam& beam) {
   const double ratio = PoissonRatio(beam.properties);
-  if (ratio >= 0.0 && ratio <= 0.5) return;
+  if ((ratio >= 0.0 && ratio <= 0.5) || IsNear(ratio, 0.0) || IsNear(ratio, 0.5)) return;
   std::string problem = std::isfinite(ratio)
                             ? Concat("has a Poisson ratio E/(2G) - 1 of ", FormatGeneral(ratio, 6),
                                      ratio < 0.0 ? ", below 0" : ", above 0.5")

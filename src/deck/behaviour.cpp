@@ -1,6 +1,7 @@
 #include "deck/behaviour.h"
 
 #include "base/tables.h"
+#include "text/numbers.h"
 
 namespace pks2inp {
 namespace {
@@ -19,6 +20,22 @@ void WriteTableBlock(DeckFile& deck, std::string_view keyword, int component,
 }
 
 }  // namespace
+
+std::string LostStiffness(double stiffness) {
+  if (stiffness >= 0.0) return "";
+  return Concat("has a negative stiffness that the deck does not carry: ",
+                FormatGeneral(stiffness, 6));
+}
+
+std::string LostStiffnesses(const std::array<double, 6>& stiffnesses) {
+  std::string lost;
+  for (int k = 0; k < Count(stiffnesses); ++k) {
+    if (stiffnesses[k] >= 0.0) continue;
+    lost += Concat(lost.empty() ? "has negative stiffnesses that the deck does not carry: " : ", ",
+                   kBushingStiffnesses[k], ' ', FormatGeneral(stiffnesses[k], 6));
+  }
+  return lost;
+}
 
 void WriteLinearBlock(DeckFile& deck, std::string_view keyword, int component, double value) {
   deck.Line(keyword, ", COMPONENT=", component);

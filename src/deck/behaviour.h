@@ -1,6 +1,8 @@
 // The blocks of which the behaviour of a connector is made.
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "deck/deck_file.h"
@@ -16,6 +18,14 @@ inline constexpr std::string_view kReference = "*CONNECTOR CONSTITUTIVE REFERENC
 inline bool IsEffective(const CurveData& curve) {
   return !IsConstant(curve) || curve.constant > 0.0;
 }
+
+// How the model names the stiffnesses of a bushing's six directions.
+inline constexpr std::string_view kBushingStiffnesses[] = {"kx", "ky", "kz", "ktx", "kty", "ktz"};
+
+// What the log says of stiffnesses below 0 that the deck does not carry: one without a name, or
+// those of a bushing's directions. Empty when none is below 0.
+std::string LostStiffness(double stiffness);
+std::string LostStiffnesses(const std::array<double, 6>& stiffnesses);
 
 // keyword is kElasticity or kDamping; component counts from 1.
 void WriteLinearBlock(DeckFile& deck, std::string_view keyword, int component, double value);

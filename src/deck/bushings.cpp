@@ -25,6 +25,12 @@ bool ExertsForce(const MBS_CurveBushing& bushing) {
   });
 }
 
+std::array<double, 6> Stiffnesses(const MBS_Bushing& bushing) {
+  std::array<double, 6> stiffnesses{};
+  for (int k = 0; k < Count(stiffnesses); ++k) stiffnesses[k] = bushing.directions[k].stiffness;
+  return stiffnesses;
+}
+
 void WriteReferences(DeckFile& deck, const References& r) {
   deck.Line(kReference);
   deck.Data(r[0], r[1], r[2], r[3] * DegreesPerRadian, r[4] * DegreesPerRadian,
@@ -77,7 +83,13 @@ void DeckSmith::WriteBushingForceElements() {
     if (k + 1 < Count(curves)) deckFile.Separator();
   }
   for (int k = 0; k < Count(linears); ++k) {
-    if (!ExertsForce(linears[k]) || twins.IsTakenOver(k)) continue;
+    if (!ExertsForce(linears[k])) {
+      if (!twins.IsTakenOver(k)) {
+        WarnOfLostStiffness(linears[k], LostStiffnesses(Stiffnesses(linears[k])));
+      }
+      continue;
+    }
+    if (twins.IsTakenOver(k)) continue;
     BeginBushing(Concat("LINEAR_BUSHING/", k + 1), linears[k]);
     WriteLinearBushing(deckFile, linears[k]);
     // The separator between the two kinds comes after the last linear one, not before the first.

@@ -135,6 +135,8 @@ class DeckSmith {
                           std::string_view connection, const MBS_Connector& spring);
   void WriteBushingForceElements();
   void BeginBushing(std::string_view set, const MBS_Connector& bushing);
+  // Of a connector that is left out, as it exerts no force, unless the problem is empty.
+  void WarnOfLostStiffness(const MBS_Connector& connector, std::string_view problem) const;
 
   // amplitudes.cpp
   void WriteAmplitudes();

@@ -1,9 +1,12 @@
 // The general outputs: connectors that only measure, and the sets that the step asks results of.
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
+#include "api/arguments.h"
+#include "base/tables.h"
 #include "deck/deck_smith.h"
 
 namespace pks2inp {
@@ -19,6 +22,36 @@ std::string SetName(const MBS_OutputRequest& request, std::string_view suffix = 
 void BeginOutputSet(DeckFile& deck, std::string_view type) {
   if (type != "DISPLACEMENT") deck.Line("**");
   deck.Line("*ELSET, ELSET=", Quoted("GENERAL_", type, "_OUTPUTS"));
+}
+
+// The force requests of one output, and those of them that the deck leaves out.
+struct ForceOutput {
+  const MBS_OutputRequest* first = nullptr;
+  int requestCount = 0;
+  std::vector<const MBS_OutputRequest*> leftOut;
+};
+
+// One warning for an output, however many of its requests it leaves out.
+void WarnOfLeftOutForces(const Log& log, const ForceOutput& output) {
+  if (output.leftOut.empty()) return;
+  constexpr int kNamed = 3;
+  std::string named;
+  for (int k = 0; k < std::min(kNamed, Count(output.leftOut)); ++k) {
+    const MBS_OutputRequest& request = *output.leftOut[k];
+    named += Concat(k == 0 ? "" : ", ");
+    named += request.entityName.empty() ? Concat("request ", request.id) : request.entityName;
+  }
+  if (Count(output.leftOut) > kNamed) {
+    named += Concat(" and ", Count(output.leftOut) - kNamed, " more");
+  }
+  const MBS_OutputRequest& first = *output.first;
+  log.Line();
+  log.Line(
+      "WARNING: The force output ", WarningName({first.id, first.name, first.label}),
+      " leaves out ", Count(output.leftOut), " of its ", output.requestCount,
+      " requests: it reads only the connectors of joints, coil springs and bushings, and finds "
+      "none for ",
+      named, '!');
 }
 
 }  // namespace
@@ -65,23 +98,26 @@ void DeckSmith::WriteMeasuringConnector(std::string_view set, const MBS_OutputRe
 void DeckSmith::WriteForceOutputSet() {
   std::set<std::tuple<std::string_view, std::string_view, int>> seen;
   std::vector<std::string> elements;
+  std::vector<ForceOutput> outputs;  // in the order of their first requests
+  std::map<std::string_view, int> outputByName;
   for (const MBS_OutputRequest& request : model->outputRequestTable) {
     if (request.type != "FORCE") continue;
     const bool isNew = seen.emplace(request.name, request.entityName, request.entityId).second;
     if (!isNew) continue;
+    const auto [position, isFirst] = outputByName.try_emplace(request.name, Count(outputs));
+    if (isFirst) outputs.push_back({.first = &request});
+    ForceOutput& output = outputs[position->second];
+    ++output.requestCount;
     const std::optional<int> element =
         request.entityId == 0 ? std::nullopt
                               : connectorNames.Find({request.entityName, request.entityId});
     if (element) {
       elements.push_back(Concat(*element));
     } else {
-      const std::string entity =
-          request.entityName.empty() ? "" : Concat(" of ", request.entityName);
-      log.Line();
-      log.Line("WARNING: The force output ", WarningName({request.id, request.name, request.label}),
-               " finds no connector", entity, " in the deck and is left out!");
+      output.leftOut.push_back(&request);
     }
   }
+  for (const ForceOutput& output : outputs) WarnOfLeftOutForces(log, output);
   if (elements.empty()) return;
   BeginOutputSet(deckFile, "FORCE");
   deckFile.Items(elements, ", ", " ");

@@ -1,5 +1,6 @@
 // Node numbers, and the lines that the sections with connectors have in common.
 
+#include "api/arguments.h"
 #include "deck/deck_smith.h"
 
 namespace pks2inp {
@@ -34,6 +35,14 @@ int DeckSmith::WriteElementLine(const MBS_Connector& connector) {
 int DeckSmith::WriteConnectorElement(std::string_view set, const MBS_Connector& connector) {
   BeginConnectorElements(set);
   return WriteElementLine(connector);
+}
+
+void DeckSmith::WarnOfLostStiffness(const MBS_Connector& connector,
+                                    std::string_view problem) const {
+  if (problem.empty()) return;
+  log.Line();
+  log.Line("WARNING: ", WarningName({connector.id, connector.name, connector.label}), ' ', problem,
+           '!');
 }
 
 void DeckSmith::RegisterConnector(const MBS_Connector& connector, int elementNumber) {

@@ -197,7 +197,10 @@ void DeckSmith::WriteTranslationalSpringDampers() {
   for (int k = 0; k < Count(linears); ++k) {
     const MBS_SpringDamper& spring = linears[k];
     DescribeLinearCoil(deckFile, *model, spring);
-    if (!ExertsForce(spring)) continue;
+    if (!ExertsForce(spring)) {
+      if (!twins.IsTakenOver(k)) WarnOfLostStiffness(spring, LostStiffness(spring.stiffness));
+      continue;
+    }
     if (twins.IsTakenOver(k)) {
       deckFile.Line(kAlreadyWritten);
       continue;

@@ -17,11 +17,12 @@ namespace {
 
 using T = ModelTraversal;
 
-// Appends the object to the list whose key this is, if there is one.
-void ListByKey(ModelTraversal& traversal, pksIObject& object, std::string_view key,
+// Appends the object to the list whose key this is, if there is one, and answers whether it did.
+bool ListByKey(ModelTraversal& traversal, pksIObject& object, std::string_view key,
                std::initializer_list<std::pair<std::string_view, ListOfTraversal>> lists) {
   const ListOfTraversal list = CodeOf<ListOfTraversal>(key, nullptr, lists);
   if (list) AppendHandleCopy(traversal.*list, object);
+  return list != nullptr;
 }
 
 // An element with linear and other properties is general. For a solver other than the native one
@@ -46,11 +47,13 @@ void ClassifyUserBush(ModelTraversal& traversal, const Members& m) {
     const ConnectorQuadruple connector = ReadConnector(m);
     const UserSubroutineTriple subroutine = ReadUserSubroutine(m, "FIESUB");
     traversal.modelWriter.SendOffUserSubField(entity, connector, subroutine);
+    return;
   }
-  ListByKey(traversal, m.Object(), type,
-            {{"GFORCE", &T::userActionReactionForceTorques},
-             {"VFORCE", &T::userActionReactionForces},
-             {"VTORQUE", &T::userActionReactionTorques}});
+  const bool listed = ListByKey(traversal, m.Object(), type,
+                                {{"GFORCE", &T::userActionReactionForceTorques},
+                                 {"VFORCE", &T::userActionReactionForces},
+                                 {"VTORQUE", &T::userActionReactionTorques}});
+  if (!listed) WarnOfUnknownType(m, "usr_type");
 }
 
 struct ForceLists {
@@ -111,7 +114,7 @@ void ClassifyJoint(ModelTraversal& traversal, int /*index*/, int /*count*/, pksI
   const Members m(joint);
   if (m.Shared().Flag("isbush")) return;  // its bushing stands for it
   const JointFamily* family = FindJointFamily(m.Text("type"));
-  if (!family) return;
+  if (!family) return WarnOfUnknownType(m);
   HandleList& list = traversal.*family->list;
   const std::optional<int> vertex1 = traversal.BodyVertex(m.Child("b1"));
   const std::optional<int> vertex2 = traversal.BodyVertex(m.Child("b2"));
@@ -126,7 +129,7 @@ void ClassifySpringDamper(ModelTraversal& traversal, int /*index*/, int /*count*
                           pksIObject& spring) {
   const Members m(spring);
   const SpringFamily* family = FindSpringFamily(m.Text("type"));
-  if (!family) return;
+  if (!family) return WarnOfUnknownType(m);
   if (m.Flag("user")) return AppendHandleCopy(traversal.*family->user, spring);
   const bool linearStiffness = IsLinearProperty(m, family->law.stiffness);
   const bool linearDamping = IsLinearProperty(m, family->law.damping);
@@ -141,10 +144,10 @@ void ClassifyBeam(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIO
   const std::string damping = m.Text("damping_type");
   if (damping == "CRATIO") return AppendHandleCopy(traversal.cratioBeams, beam);
   if (damping != "MATRIX") {
-    return WarnOfLeftOutBeam(m, Concat("its damping type [", damping, "] is not known"));
+    return WarnOfLeftOut(m, Concat("its damping type [", damping, "] is not known"));
   }
   if (takesMatrices) return AppendHandleCopy(traversal.matrixBeams, beam);
-  WarnOfLeftOutBeam(m, "the selected solver takes no matrix damping");
+  WarnOfLeftOut(m, "the selected solver takes no matrix damping");
 }
 
 void ClassifyBush(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& bushing) {
@@ -168,6 +171,7 @@ void ClassifyForce(ModelTraversal& traversal, int /*index*/, int /*count*/, pksI
   const bool user = m.Flag("user");
   const bool constant = IsConstantForce(m, type);
   const bool split = type == "FORCE_AND_TORQUE" && !user && traversal.isNonNativeSolverMode;
+  if (!FindRow(kForceFamilies, &ForceFamily::type, type)) return WarnOfUnknownType(m);
   for (const ForceFamily& family : kForceFamilies) {
     const bool belongs =
         split ? family.type == "FORCE" || family.type == "TORQUE" : family.type == type;

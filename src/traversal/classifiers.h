@@ -1,5 +1,5 @@
 // Sorts host objects into the lists of the traversal. The list decides which operation an object
-// reaches, and when; an object of a kind that is not known goes into none.
+// reaches, and when; an object of a kind that is not known goes into none, with a warning.
 #pragma once
 
 #include "collection/model_traversal.h"

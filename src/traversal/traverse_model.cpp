@@ -141,10 +141,11 @@ void SendJoints(ModelTraversal& t) {
         &T::parallelAxesJoints}) {
     ForEachObject(t, t.*list, EmitJoint);
   }
+  // A joint on curves or surfaces goes as the advanced joint of its kind, a list for each kind.
   for (const ListOfTraversal list :
        {&T::pointToCurveJoints, &T::curveToCurveJoints, &T::pointToSurfaceJoints,
         &T::curveToSurfaceJoints, &T::surfaceToSurfaceJoints}) {
-    (t.*list).clear();  // listed, but never sent
+    ForEachObject(t, t.*list, EmitAdvancedJoint);
   }
   ForEachObjectOfType(t, "AdvJoint", EmitAdvancedJoint);
 }

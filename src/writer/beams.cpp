@@ -1,5 +1,6 @@
 // Beams. The three kinds of section share one list and one table.
 
+#include "text/numbers.h"
 #include "writer/mbs_writer.h"
 
 namespace pks2inp {
@@ -14,6 +15,10 @@ MBS_Beam& MBS_Writer::AddBeam(ListPrefix list, const EntityTriple& entity,
   MBS_Beam& beam = AddConnector(dataModel.beamTable, list, entity, connector);
   beam.properties = properties;
   beam.dampingRatio = dampingRatio;
+  if (dampingRatio != 0.0) {
+    WarnOfEntity(entity, "has a damping ratio that the deck does not carry: " +
+                             FormatGeneral(dampingRatio, 6));
+  }
   return beam;
 }
 

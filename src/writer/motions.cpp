@@ -1,6 +1,7 @@
 // Joint motions.
 
 #include "base/tables.h"
+#include "text/numbers.h"
 #include "writer/mbs_writer.h"
 
 namespace pks2inp {
@@ -11,6 +12,19 @@ constexpr std::pair<JointKind, JointTableOfModel> kMovableJoints[] = {
     {JointKind::Translational, &MBS_Model::translationalJointTable},
     {JointKind::Cylindrical, &MBS_Model::cylindricalJointTable},
 };
+
+// The connector motion starts where the model stands, whatever start the motion gives.
+std::string LostStart(const MotionStart& start) {
+  std::string lost;
+  const auto add = [&](std::string_view name, double value) {
+    if (value == 0.0) return;
+    lost += Concat(lost.empty() ? "has initial values that the deck does not carry: " : ", ", name,
+                   ' ', FormatGeneral(value, 6));
+  };
+  add("ic_disp", start.icDisplacement);
+  add("ic_vel", start.icVelocity);
+  return lost;
+}
 
 }  // namespace
 
@@ -39,6 +53,7 @@ void MBS_Writer::SendOffConstantJointMotion(ListPrefix list, const EntityTriple&
   MBS_JointMotion motion = JointMotion(list, entity, joint, start);
   if (start.motionKind != MotionKind::None) motion.value = value;
   dataModel.constantJointMotionTable.push_back(std::move(motion));
+  WarnIfAny(entity, LostStart(start));
 }
 
 void MBS_Writer::SendOffExpressionJointMotion(ListPrefix list, const EntityTriple& entity,
@@ -48,6 +63,7 @@ void MBS_Writer::SendOffExpressionJointMotion(ListPrefix list, const EntityTripl
   MBS_JointMotion motion = JointMotion(list, entity, joint, start);
   motion.expression = expression;
   dataModel.expressionJointMotionTable.push_back(std::move(motion));
+  WarnIfAny(entity, LostStart(start));
 }
 
 void MBS_Writer::SendOffCurveJointMotion(ListPrefix list, const EntityTriple& entity,
@@ -59,6 +75,7 @@ void MBS_Writer::SendOffCurveJointMotion(ListPrefix list, const EntityTriple& en
     motion.curveIndex = *position;
     motion.interpolation = curve.interpolation;
     dataModel.curveJointMotionTable.push_back(std::move(motion));
+    WarnIfAny(entity, LostStart(start));
   } else {
     log.Line("       This motion will be ignored.");  // two blanks fewer than elsewhere
   }

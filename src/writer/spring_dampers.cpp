@@ -2,6 +2,7 @@
 // deck joins its two records again.
 
 #include "base/tables.h"
+#include "deck/behaviour.h"
 #include "text/numbers.h"
 #include "writer/mbs_writer.h"
 
@@ -49,12 +50,24 @@ std::string LostPreloads(const std::array<Direction, 6>& directions, Loses loses
   return lost;
 }
 
-// A linear spring's preload acts without a stiffness too, but the deck carries it only as the
-// reference of a positive one.
-std::string LostPreload(const LinearSpringDamper& spring) {
-  if (spring.preload == 0.0 || spring.stiffness > 0.0) return "";
+// A table is not lost; only a constant below 0 is.
+double ConstantOf(const CurveData& curve) { return IsConstant(curve) ? curve.constant : 0.0; }
+
+// The deck's curve records take a stiffness only where it is positive.
+std::string LostCurveStiffnesses(const std::array<MBS_CurveBushing::Direction, 6>& directions) {
+  std::array<double, 6> stiffnesses{};
+  for (int k = 0; k < Count(directions); ++k) {
+    stiffnesses[k] = ConstantOf(directions[k].springCurve);
+  }
+  return LostStiffnesses(stiffnesses);
+}
+
+// A spring's preload acts without a stiffness too, but the deck carries it only as the reference
+// of a positive one.
+std::string LostPreload(double preload, double stiffness) {
+  if (preload == 0.0 || stiffness > 0.0) return "";
   return Concat("has a preload that the deck does not carry without a positive stiffness: ",
-                FormatGeneral(spring.preload, 6));
+                FormatGeneral(preload, 6));
 }
 
 }  // namespace
@@ -65,7 +78,7 @@ void MBS_Writer::SendOffLinearTranslationalSpringDamper(ListPrefix list, const E
   LogCount(list, "linear translational spring-dampers");
   Store(AddConnector(dataModel.linearTranslationalSpringDamperTable, list, entity, connector),
         spring);
-  WarnIfAny(entity, LostPreload(spring));
+  WarnIfAny(entity, LostPreload(spring.preload, spring.stiffness));
 }
 
 void MBS_Writer::SendOffLinearRotationalSpringDamper(ListPrefix list, const EntityTriple& entity,
@@ -73,7 +86,8 @@ void MBS_Writer::SendOffLinearRotationalSpringDamper(ListPrefix list, const Enti
                                                      const LinearSpringDamper& spring) {
   LogCount(list, "linear rotational spring-dampers");
   Store(AddConnector(dataModel.linearRotationalSpringDamperTable, list, entity, connector), spring);
-  WarnIfAny(entity, LostPreload(spring));
+  WarnIfAny(entity, LostStiffness(spring.stiffness));  // the deck takes only a positive one
+  WarnIfAny(entity, LostPreload(spring.preload, spring.stiffness));
 }
 
 void MBS_Writer::SendOffGeneralTranslationalSpringDamper(ListPrefix list,
@@ -89,10 +103,13 @@ void MBS_Writer::SendOffGeneralTranslationalSpringDamper(ListPrefix list,
   record.preload = preload;
   record.stiffnessCurve = FillCurveData(stiffness, FunctionOf("DIST", "f_spring", entity));
   record.dampingCurve = FillCurveData(damping, FunctionOf("VEL", "f_damping", entity));
-  // Only a constant stiffness turns the preload into a reference length.
+  WarnIfAny(entity, LostStiffness(ConstantOf(record.stiffnessCurve)));
+  // Only a positive constant stiffness turns the preload into a reference length.
   if (preload != 0.0 && !IsConstant(record.stiffnessCurve)) {
     WarnOfEntity(entity, "has a preload that the deck does not carry with a tabulated stiffness: " +
                              FormatGeneral(preload, 6));
+  } else {
+    WarnIfAny(entity, LostPreload(preload, record.stiffnessCurve.constant));
   }
 }
 
@@ -107,6 +124,7 @@ void MBS_Writer::SendOffGeneralRotationalSpringDamper(ListPrefix list, const Ent
   record.freeLength = freeAngle;
   record.stiffnessCurve = FillCurveData(stiffness, FunctionOf("DIST", "t_spring", entity));
   record.dampingCurve = FillCurveData(damping, FunctionOf("VEL", "t_damping", entity));
+  WarnIfAny(entity, LostStiffness(ConstantOf(record.stiffnessCurve)));
 }
 
 void MBS_Writer::SendOffLinearBushing(ListPrefix list, const EntityTriple& entity,
@@ -131,6 +149,7 @@ void MBS_Writer::SendOffGeneralBushing(ListPrefix list, const EntityTriple& enti
         FillCurveData(given.stiffness, FunctionOf(names.deflection, names.spring, entity)),
         FillCurveData(given.damping, FunctionOf(names.velocity, names.damping, entity))};
   }
+  WarnIfAny(entity, LostCurveStiffnesses(record.directions));
   // A preload comes with a stiffness that this form gives, and the record keeps none: the deck
   // takes a preload from the linear form alone.
   WarnIfAny(entity, LostPreloads(directions, [](int /*direction*/) { return true; }));

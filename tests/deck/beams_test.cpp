@@ -109,6 +109,36 @@ TEST_F(Beams, KeepAPoissonRatioAboveAHalfWithAWarning) {
                                       "- 1 of 1, above 0.5!"));
 }
 
+TEST_F(Beams, TakeAPoissonRatioWithinRoundingOfZeroOrAHalfWithoutAWarning) {
+  // 2.1 / 1.4 - 1 is 0.5000000000000002, and 0.3 / 0.30000000000000004 - 1 is -1.1e-16: both lie
+  // within 1e-12 of E/(2G). A ratio of -1e-9 lies beyond it.
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"("E": 2.1, "G": 0.7)", ""},
+      {R"("E": 0.3, "G": 0.15000000000000002)", ""},
+      {R"("E": 1.999999998, "G": 1)",
+       "WARNING: [b] (b, id 5) has a Poisson ratio E/(2G) - 1 of -1e-09, below 0: its material "
+       "takes 0!"}};
+  for (const auto& [moduli, warning] : cases) {
+    Translate({ArmOnGround(), Beam("b", "RECTANGULAR", moduli)});
+    EXPECT_EQ(Warnings(), warning.empty() ? Lines{} : Lines{std::string(warning)}) << moduli;
+  }
+  Translate({ArmOnGround(), Beam("b", "RECTANGULAR", R"("E": 2.1, "G": 0.7)")});
+  EXPECT_THAT(deck, HasLines({"*ELASTIC", Fields({"2.1", "0.5"})}));
+}
+
+TEST_F(Beams, NameTheirDampingRatioUnlessItIsZero) {
+  Translate({ArmOnGround(), Beam("damped", "CIRCULAR", R"("E": 260, "G": 100, "cratio": 0.05)"),
+             Beam("undamped", "RECTANGULAR", R"("E": 260, "G": 100, "cratio": 0)"),
+             Beam("general", "ARBITRARY", R"("E": 260, "G": 100, "cratio": -2.5e-3)")});
+  EXPECT_THAT(log, HasLines({" Sending off   3 beams ...",
+                             "WARNING: [damped] (damped, id 5) has a damping ratio that the deck "
+                             "does not carry: 0.05!",
+                             "WARNING: [general] (general, id 5) has a damping ratio that the "
+                             "deck does not carry: -0.0025!"}));
+  EXPECT_THAT(Warnings(), testing::SizeIs(2));
+  EXPECT_THAT(deck, Not(Contains(HasSubstr("DAMPING"))));
+}
+
 TEST_F(Beams, OfAnUnknownSectionAreLeftOutWithAWordAndTheOthersKeepTheirSets) {
   const std::string values = R"("E": 260, "G": 100, "OD": 20)";
   Translate({ArmOnGround(), Beam("a", "OVAL", values), Beam("b", "CIRCULAR", values),

@@ -37,6 +37,29 @@ TEST_F(Motions, WithoutAnyThereIsOnlyTheStepAmplitude) {
   EXPECT_THAT(deck, Not(Contains(testing::ContainsRegex("MOTION|CLOAD|CONNECTOR LOAD|SCALAR"))));
 }
 
+TEST_F(Motions, NameTheStartValuesThatTheirConnectorMotionDoesNotTake) {
+  const ElementMembers start = {{"ic_disp", "0.25"}, {"ic_vel", "-3"}};
+  TranslateWithJoints({Motion("d", 11, "rev", "DISP", Lin("1"), start),
+                       Motion("v", 12, "rev", "VEL", Expr("TIME"), start),
+                       Motion("a", 13, "trans", "ACCL", Crv("crv", "TIME"), start),
+                       Motion("z", 14, "cyl", "ACCL", Lin("1"), {{"ic_vel", "2"}}),
+                       Motion("still", 15, "trans", "ACCL", Lin("1"), {{"ic_disp", "0"}})});
+  // A displacement motion reads no start values, and a velocity motion no start velocity.
+  EXPECT_THAT(Warnings(), ElementsAre("WARNING: [z] (z, id 14) has initial values that the deck "
+                                      "does not carry: ic_vel 2!",
+                                      "WARNING: [v] (v, id 12) has initial values that the deck "
+                                      "does not carry: ic_disp 0.25!",
+                                      "WARNING: [a] (a, id 13) has initial values that the deck "
+                                      "does not carry: ic_disp 0.25, ic_vel -3!"));
+}
+
+TEST_F(Motions, OfAnUnknownKindDoNotLockTheirJoint) {
+  TranslateWithJoints({Motion("speed", 11, "rev", "SPEED", Lin("1"))});
+  EXPECT_THAT(deck, Not(Contains(HasSubstr("CONNECTOR MOTION"))));
+  EXPECT_THAT(Warnings(), ElementsAre("WARNING: [speed] (speed, id 11) is left out: its itype "
+                                      "[SPEED] is not known!"));
+}
+
 TEST_F(Motions, ConstantsComeFirstThenExpressionsThenCurves) {
   TranslateWithJoints({Motion("a", 1, "cyl", "DISP", Crv("crv", "TIME")),
                        Motion("b", 2, "cyl", "DISP", Expr("(3)"), {{"jt_type", R"("ROT")"}}),

@@ -1,3 +1,4 @@
+#include "tests/support/force_elements.h"
 #include "tests/support/translation_test.h"
 #include "text/text.h"
 
@@ -101,8 +102,9 @@ TEST_F(GeneralOutputs, AreGatheredInASetForEachQuantity) {
                               R"(*ELEMENT OUTPUT,  ELSET="GENERAL_ACCELERATION_OUTPUTS")", " CA,",
                               R"(*ELEMENT OUTPUT,  ELSET="PART_LPRF_COORD")"}));
   EXPECT_THAT(deck, Not(Contains(HasSubstr("GENERAL_FORCE_OUTPUTS"))));
-  EXPECT_THAT(Warnings(), ElementsAre("WARNING: The force output [f] (f, id 1) finds no connector "
-                                      "in the deck and is left out!"));
+  EXPECT_THAT(Warnings(), ElementsAre("WARNING: The force output [f] (f, id 1) leaves out 1 of its "
+                                      "1 requests: it reads only the connectors of joints, coil "
+                                      "springs and bushings, and finds none for request 1!"));
 }
 
 TEST_F(GeneralOutputs, ListTheElementOfAJointOnceForEachOutputThatAsksForItsForce) {
@@ -117,13 +119,38 @@ TEST_F(GeneralOutputs, ListTheElementOfAJointOnceForEachOutputThatAsksForItsForc
                               "7000003, 7000002, 7000003, 7000002 ", "7000003, ", "**"}));
   EXPECT_THAT(deck, HasLines({R"(*ELEMENT OUTPUT,  ELSET="GENERAL_FORCE_OUTPUTS")", " CTF,"}));
   // The set's own requests for the joint without an id and for the one that the deck does not hold
-  // find nothing either.
+  // find nothing either. Each output asks once for each joint, whichever markers it names.
   EXPECT_THAT(
       Warnings(),
-      ElementsAre("WARNING: The force output [b] (b, id 7) finds no connector of unwritten "
-                  "in the deck and is left out!",
-                  HasSubstr("[all] (all, id 80000002) finds no connector of noId in"),
-                  HasSubstr("[all] (all, id 80000003) finds no connector of unwritten in")));
+      ElementsAre(
+          "WARNING: SendOffPTCVJoint unused for the selected solver.",
+          "WARNING: The force output [b] (b, id 7) leaves out 1 of its 1 requests: it reads "
+          "only the connectors of joints, coil springs and bushings, and finds none for "
+          "unwritten!",
+          HasSubstr("[all] (all, id 80000000) leaves out 2 of its 4 requests: it reads "
+                    "only the connectors of joints, coil springs and bushings, and finds "
+                    "none for noId, unwritten!")));
+}
+
+TEST_F(GeneralOutputs, OfForcesOnABodyWarnOnceOfWhatTheyLeaveOut) {
+  JsonMembers model = {ArmOnGround(), Joint("hinge", 1, "RevJoint", "mi", "mj"),
+                       TorsionSpring("torsion", 2, {{"kt", Lin("3")}}),
+                       Force("pull", 3, "LOA_FORCE", {{"f", Lin("2")}})};
+  for (int k = 1; k <= 5; ++k) {
+    model.push_back(Force(Concat("load", k), 10 + k, "FORCE", {{"fx", Lin("1")}}));
+  }
+  model.push_back(Output("on_arm", 40, "FORCE", "ENTITY",
+                         R"("ent_type": "BODY", "body_ref": "@arm", "rm": "@Global_Frame")"));
+  Translate(model);
+  // The joint's connector is read; the torsion spring's and the line force's are in the deck, but
+  // not read; the loads have none.
+  EXPECT_THAT(deck, HasLines({R"(*ELSET, ELSET="GENERAL_FORCE_OUTPUTS")", "7000002, "}));
+  EXPECT_THAT(Warnings(),
+              Contains("WARNING: The force output [on_arm] (on_arm, id 40) leaves out 7 "
+                       "of its 8 requests: it reads only the connectors of joints, coil "
+                       "springs and bushings, and finds none for torsion, pull, load1 "
+                       "and 4 more!"));
+  EXPECT_THAT(Warnings(), Contains(HasSubstr("force output")).Times(1));
 }
 
 TEST_F(GeneralOutputs, HaveTheNodesOfAPartsOwnFramesWritten) {

@@ -126,7 +126,8 @@ TEST_F(Translation, TheFourBarLinkageHasOneDegreeOfFreedom) {
 
 TEST_F(Translation, TheSuspensionCornersOutputsFindItsForceElements) {
   TranslateExample("suspension_corner.json");
-  EXPECT_THAT(Warnings(), IsEmpty());
+  EXPECT_THAT(Warnings(), ElementsAre("WARNING: [Tie rod] (tie_rod, id 1) has a damping ratio that "
+                                      "the deck does not carry: 0.001!"));
   // Four parts and four joints take twelve elements. Then come the damper, the spring, the tyre,
   // the rear and the front bushing, and the tie rod.
   EXPECT_THAT(deck, Contains(R"(*ELEMENT, TYPE=B31, ELSET="BEAM_FORCE/1")"));

@@ -55,5 +55,26 @@ TEST_F(Classifiers, TheNativeSolverTakesABushingAsGeneralAtItsFirstPropertyThatI
   EXPECT_THAT(writer.Calls("SendOffActionReactionGeneralForceTorque"), IsEmpty());
 }
 
+TEST_F(Classifiers, AnEntityOfATypeThatIsNotKnownIsLeftOutWithAWord) {
+  const std::pair<std::string, std::string_view> cases[] = {
+      {Joint("x", 5, "HingeJoint", "mi", "mj"), "type [HingeJoint]"},
+      {Entity("x", "SpringDamper", 5, R"("type": "LeafSpring")"), "type [LeafSpring]"},
+      {Entity("x", "Force", 5, R"("type": "PUSH")"), "type [PUSH]"},
+      {Entity("x", "Force", 5, ""), "type []"},
+      {Entity("x", "Coupler", 5, R"("itype": "4JOINT")"), "itype [4JOINT]"},
+      {Entity("x", "Contact", 5, R"("type": "Glue")"), "type [Glue]"},
+      {Entity("x", "Bush", 5, R"("user": true, "usr_type": "VFORCES")"), "usr_type [VFORCES]"}};
+  for (const auto& [entity, type] : cases) {
+    Traverse({ArmOnGround(), entity});
+    Lines warnings = log;
+    std::erase_if(warnings, [](const auto& line) { return !line.starts_with("WARNING: "); });
+    EXPECT_THAT(warnings, ElementsAre(Concat("WARNING: [x] (x, id 5) is left out: its ", type,
+                                             " is not known!")))
+        << entity;
+    EXPECT_THAT(writer.calls, testing::Not(testing::Contains(testing::HasSubstr("\"x\""))))
+        << entity;
+  }
+}
+
 }  // namespace
 }  // namespace pks2inp

@@ -95,7 +95,7 @@ TEST_F(Driver, ReleasesEachListedHandleOnceItsSenderHasReturned) {
       Joint("jc", 7, "RevJoint", "c.cm", "b.cm"),
       Entity("g", "Graphic", 8, R"("type": "Cylinder", "body": "@a", "r1": 1, "r2": 1)"),
       Curve("crv", 9, "0, 1", "0, 1")};
-  // A joint of each kind that is listed but never sent.
+  // A joint of each kind on curves and surfaces, which goes as an advanced joint.
   int id = 10;
   for (const char* type : {"PointToCurveJoint", "CurveToCurveJoint", "PointToSurfaceJoint",
                            "CurveToSurfaceJoint", "SurfaceToSurfaceJoint"}) {
@@ -112,7 +112,8 @@ TEST_F(Driver, ReleasesEachListedHandleOnceItsSenderHasReturned) {
   EXPECT_THAT(counter.atBodies, ElementsAre(atGround, atGround - 1, atGround - 2, atGround - 3));
   const int atFirstJoint = counter.atJoints.at(0);
   EXPECT_THAT(counter.atJoints, ElementsAre(atFirstJoint, atFirstJoint - 1, atFirstJoint - 2));
-  // Every listed handle has gone by the end: the graphic's, and the joint's that is never sent.
+  // Every listed handle has gone by the end: the graphic's, and that of the joint that goes as an
+  // advanced one.
   EXPECT_EQ(counter.atEnd, counter.atStart);
 }
 

@@ -47,11 +47,13 @@ TEST_F(Preloads, ABushingLosesThePreloadsWhereItsGeneralFormGivesTheStiffness) {
                      Expr("7")),
              Bushing("z", 6, {{"fx", "1"}, {"ty", "2"}}, Expr("0"))});
   EXPECT_THAT(log, HasLines({" Sending off   2 general bushings ...",
+                             "WARNING: [g] (g, id 5) has negative stiffnesses that the deck does "
+                             "not carry: kty -1!",
                              "WARNING: [g] (g, id 5) has preloads that the deck does not "
                              "carry: fx 2.5, fz 4, ty 5, tz -6!",
                              "WARNING: [z] (z, id 6) has preloads that the deck does not "
                              "carry: fx 1, ty 2!"}));
-  EXPECT_THAT(Warnings(), testing::SizeIs(2));
+  EXPECT_THAT(Warnings(), testing::SizeIs(3));
 }
 
 TEST_F(Preloads, ALinearOneLosesItsPreloadWithoutAStiffness) {
@@ -78,6 +80,66 @@ TEST_F(Preloads, ALinearOneLosesItsPreloadWithoutAStiffness) {
       ElementsAre(lost("none", 4, "50"), lost("negative", 5, "50"), lost("torsion", 7, "-2"),
                   "WARNING: [b] (b, id 9) has preloads that the deck does not carry: fy 2, "
                   "tx 0.5!"));
+}
+
+TEST_F(Preloads, ACoilSpringWithAConstantStiffnessOfZeroOrBelowLosesItsPreload) {
+  const std::pair<std::string, std::string_view> cases[] = {
+      {Expr("0"), ""},
+      {Expr("2-3"),
+       "WARNING: [s] (s, id 4) has a negative stiffness that the deck does not carry: "
+       "-1!"}};
+  for (const auto& [stiffness, negative] : cases) {
+    Translate(
+        {ArmOnGround(), CoilSpring("s", 4, {{"k", stiffness}, {"c", Lin("5")}, {"f", "50"}})});
+    Lines expected = {
+        "WARNING: [s] (s, id 4) has a preload that the deck does not carry without a "
+        "positive stiffness: 50!"};
+    if (!negative.empty()) expected.insert(expected.begin(), std::string(negative));
+    EXPECT_EQ(Warnings(), expected) << stiffness;
+  }
+  // A linear stiffness takes the preload along in the linear form, whatever the damping.
+  Translate({ArmOnGround(), kCurve,
+             CoilSpring("mixed", 4, {{"k", Lin("10")}, {"c", Crv("crv", "VEL")}, {"f", "50"}})});
+  EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+using NegativeStiffness = TranslationTest;
+
+// Each model has one element, which loses a stiffness below 0; the deck keeps the rest of it.
+TEST_F(NegativeStiffness, IsNamedWhereTheDeckDoesNotCarryIt) {
+  const auto lost = [](std::string_view name, std::string_view stiffness) {
+    return Concat("WARNING: [", name, "] (", name,
+                  ", id 4) has a negative stiffness that the deck "
+                  "does not carry: ",
+                  stiffness, '!');
+  };
+  const auto lostOfBushing = [](std::string_view stiffnesses) {
+    return Concat("WARNING: [b] (b, id 4) has negative stiffnesses that the deck does not carry: ",
+                  stiffnesses, '!');
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      // Torsion springs take only a positive stiffness, linear or constant.
+      {TorsionSpring("t", 4, {{"kt", Lin("-10")}, {"ct", Lin("5")}}), lost("t", "-10")},
+      {TorsionSpring("t", 4, {{"kt", Expr("-3")}, {"ct", Lin("5")}}), lost("t", "-3")},
+      // So do the curve records of coil springs and bushings.
+      {CoilSpring("c", 4, {{"k", Expr("-3")}, {"c", Expr("5")}}), lost("c", "-3")},
+      {Bushing("b", 4, {{"ky", Expr("-4")}, {"ktz", Expr("-0.5")}, {"cx", Expr("1")}}, Lin("0")),
+       lostOfBushing("ky -4, ktz -0.5")},
+      // A linear coil spring or bushing without a force of another kind is left out whole.
+      {CoilSpring("c", 4, {{"k", Lin("-10")}, {"c", Lin("0")}}), lost("c", "-10")},
+      {Bushing("b", 4, {{"kx", Lin("-4")}}), lostOfBushing("kx -4")}};
+  for (const auto& [element, warning] : cases) {
+    Translate({ArmOnGround(), element});
+    EXPECT_THAT(Warnings(), ElementsAre(warning)) << element;
+  }
+}
+
+TEST_F(NegativeStiffness, OfALinearCoilSpringOrBushingThatDampsIsWritten) {
+  Translate({ArmOnGround(), CoilSpring("c", 4, {{"k", Lin("-10")}, {"c", Lin("5")}}),
+             Bushing("b", 5, {{"kx", Lin("-4")}, {"cx", Lin("1")}})});
+  EXPECT_THAT(Warnings(), IsEmpty());
+  EXPECT_THAT(deck, HasLines({"*CONNECTOR ELASTICITY, COMPONENT=1", Sole("-10.")}));
+  EXPECT_THAT(deck, HasLines({"*CONNECTOR ELASTICITY, COMPONENT=1", Sole("-4.")}));
 }
 
 }  // namespace

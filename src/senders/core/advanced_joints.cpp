@@ -71,6 +71,8 @@ void EmitAdvancedJoint(ModelTraversal& traversal, int index, int count, pksIObje
   } else if (type == "PointToDeformableSurfaceJoint") {
     const int iMarkerId = m.Int("i.id");
     writer.SendOffPointToDeformableSurfaceJoint(entity, iMarkerId, m.Int("surf.id"));
+  } else {
+    WarnOfUnknownType(m);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "senders/core/beams.h"
 
 #include "api/arguments.h"
-#include "api/log_stream.h"
 #include "senders/core/conventions.h"
 #include "text/numbers.h"
 #include "text/text.h"
@@ -39,12 +38,8 @@ void EmitBeam(ModelTraversal& traversal, int index, int count, pksIObject& beam)
     send(&Model_API::SendOffRectangularBeam, &Model_API::SendOffRectangularBeamCMtx,
          RectangularSection{m.Real("p2dim"), m.Real("p3dim"), m.Real("as2"), m.Real("as3")});
   } else {
-    WarnOfLeftOutBeam(m, Concat("its section type [", type, "] is not known"));
+    WarnOfLeftOut(m, Concat("its section type [", type, "] is not known"));
   }
-}
-
-void WarnOfLeftOutBeam(const Members& beam, std::string_view reason) {
-  Log(GetLogStream).Line("WARNING: ", WarningName(ReadEntity(beam)), " is left out: ", reason, '!');
 }
 
 }  // namespace pks2inp

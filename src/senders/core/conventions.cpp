@@ -1,5 +1,6 @@
 #include "senders/core/conventions.h"
 
+#include "api/log_stream.h"
 #include "text/text.h"
 
 namespace pks2inp {
@@ -55,5 +56,13 @@ UserSubroutineTriple ReadUserSubroutine(const Members& m, std::string_view defau
 }
 
 bool DeclinesUserSubroutine(const Members& m) { return m.Text("user") == "false"; }
+
+void WarnOfLeftOut(const Members& m, std::string_view reason) {
+  Log(GetLogStream).Line("WARNING: ", WarningName(ReadEntity(m)), " is left out: ", reason, '!');
+}
+
+void WarnOfUnknownType(const Members& m, std::string_view member) {
+  WarnOfLeftOut(m, Concat("its ", member, " [", m.Text(member), "] is not known"));
+}
 
 }  // namespace pks2inp

@@ -48,4 +48,9 @@ UserSubroutineTriple ReadUserSubroutine(const Members& m, std::string_view defau
 // For the kinds of entity that have a user subroutine unless their "user" says "false".
 bool DeclinesUserSubroutine(const Members& m);
 
+// Tells the user that the entity is not sent, and why.
+void WarnOfLeftOut(const Members& m, std::string_view reason);
+// The same for an entity whose type, in the member of that name, is none that is known.
+void WarnOfUnknownType(const Members& m, std::string_view member = "type");
+
 }  // namespace pks2inp

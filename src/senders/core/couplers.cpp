@@ -116,6 +116,8 @@ void ClassifyCoupler(ModelTraversal& traversal, int /*index*/, int /*count*/, pk
   } else if (jointCount == 3) {
     list(user ? traversal.userThreeJointCouplers : traversal.threeJointCouplers,
          user ? traversal.userThreeJointCouplerRecords : traversal.threeJointCouplerRecords);
+  } else {
+    WarnOfLeftOut(m, Concat("its itype [", m.Shared().Text("itype"), "] is not known"));
   }
 }
 

@@ -112,10 +112,14 @@ void ClassifyMotion(ModelTraversal& traversal, int /*index*/, int /*count*/, pks
   const Members m(motion);
   const Form form = ReadForm(m);
   const bool isMarkerMotion = m.Shared().Flag("use_markers");
+  const int id = m.Int("id");
+  const MotionStart start = ReadStart(m);
+  // A motion of no kind would hold its joint where it stands.
+  if (start.motionKind == MotionKind::None) return WarnOfUnknownType(m, "itype");
   const MotionList& list = kMotionLists[(isMarkerMotion ? kForms : 0) + static_cast<int>(form)];
   std::vector<MotionRecord>& records = traversal.*list.records;
   AppendHandleCopy(traversal.*list.handles, motion);
-  records.push_back({motion.GetFullLocalVarname(), m.Int("id"), ReadStart(m), isMarkerMotion});
+  records.push_back({motion.GetFullLocalVarname(), id, start, isMarkerMotion});
 
   MotionRecord& record = records.back();
   if (isMarkerMotion) {

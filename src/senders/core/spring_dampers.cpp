@@ -47,24 +47,29 @@ void EmitLinear(Api& writer, ListPrefix list, const Members& m, const ForceLaw& 
 void EmitGeneral(Api& writer, ListPrefix list, const Members& m, const ForceLaw& law) {
   const EntityTriple entity = ReadEntity(m);
   const ConnectorQuadruple connector = ReadConnector(m);
-  const double preload = m.Real(law.preload);
-  const double freeLength = m.Real(law.freeLength);
-  const PropertyValueGroup stiffness = ReadGeneralShare(m, law.stiffness);
-  const PropertyValueGroup damping = ReadGeneralShare(m, law.damping);
   if (law.rotational) {  // this form has no place for a preload
-    writer.SendOffGeneralRotationalSpringDamper(list, entity, connector, freeLength, stiffness,
+    const double freeAngle = m.Real(law.freeLength);
+    const PropertyValueGroup stiffness = ReadGeneralShare(m, law.stiffness);
+    const PropertyValueGroup damping = ReadGeneralShare(m, law.damping);
+    writer.SendOffGeneralRotationalSpringDamper(list, entity, connector, freeAngle, stiffness,
                                                 damping);
     // A linear stiffness has taken the preload along in the linear form.
+    const double preload = m.Real(law.preload);
     if (preload != 0.0 && !IsLinearProperty(m, law.stiffness)) {
       writer.WriteLogMessage(Concat("WARNING: ", WarningName(entity),
                                     " has a preload that the translation does not carry with a "
                                     "stiffness that is not linear: ",
                                     FormatGeneral(preload, 6), '!'));
     }
-  } else {
-    writer.SendOffGeneralTranslationalSpringDamper(list, entity, connector, freeLength, preload,
-                                                   stiffness, damping);
+    return;
   }
+  // A linear stiffness takes the preload along in the linear form, as above.
+  const double preload = IsLinearProperty(m, law.stiffness) ? 0.0 : m.Real(law.preload);
+  const double freeLength = m.Real(law.freeLength);
+  const PropertyValueGroup stiffness = ReadGeneralShare(m, law.stiffness);
+  const PropertyValueGroup damping = ReadGeneralShare(m, law.damping);
+  writer.SendOffGeneralTranslationalSpringDamper(list, entity, connector, freeLength, preload,
+                                                 stiffness, damping);
 }
 
 void EmitNative(Api& writer, const Members& m, const ForceLaw& law) {

@@ -76,9 +76,12 @@ void EmitContact(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIOb
   const Members m(contact);
   const EntityTriple entity = ReadEntity(m);
   const std::string type = m.Text("type");
-  if (type == "Contact") EmitGraphicsContact(traversal, entity, m);
-  if (type == "PointToDeformableSurfaceContact") {
+  if (type == "Contact") {
+    EmitGraphicsContact(traversal, entity, m);
+  } else if (type == "PointToDeformableSurfaceContact") {
     EmitPointContact(traversal.modelWriter, entity, m);
+  } else {
+    WarnOfUnknownType(m);
   }
 }
 

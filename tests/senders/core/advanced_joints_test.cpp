@@ -7,8 +7,9 @@ namespace {
 using AdvancedJoints = TraversalTest;
 
 // Every member that any type reads, each with a value of its own.
-std::string AdvancedJoint(std::string_view name, int id, std::string_view type) {
-  return Entity(name, "AdvJoint", id, Concat(R"("type": ")", type, R"(",
+std::string AdvancedJoint(std::string_view name, int id, std::string_view type,
+                          std::string_view hostType = "AdvJoint") {
+  return Entity(name, hostType, id, Concat(R"("type": ")", type, R"(",
       "i": {"id": 11}, "rm": {"id": 12}, "rm1": {"id": 13}, "rm2": {"id": 14},
       "b1": {"id": 21}, "b2": {"id": 22},
       "crv": {"id": 30}, "crv1": {"id": 31}, "crv2": {"id": 32},
@@ -41,6 +42,35 @@ TEST_F(AdvancedJoints, EachTypeHasItsOperationAndAllShareOneList) {
                   R"(SendOffPointToDeformableCurveJoint(6, "f", "f", 11, 30))",
                   R"(SendOffPointToDeformableSurfaceJoint(7, "g", "g", 11, 40))",
               }));
+  EXPECT_THAT(log, testing::Contains("WARNING: [unknown] (unknown, id 9) is left out: its type [] "
+                                     "is not known!"));
+}
+
+TEST_F(AdvancedJoints, AJointOnACurveOrSurfaceGoesAsTheAdvancedJointOfItsKind) {
+  Traverse({AdvancedJoint("s", 1, "SurfaceToSurfaceJoint", "Joint"),
+            AdvancedJoint("p", 2, "PointToCurveJoint", "Joint"),
+            AdvancedJoint("q", 3, "PointToCurveJoint", "Joint"),
+            AdvancedJoint("a", 4, "PointToCurveJoint")});
+  Lines calls = writer.calls;
+  std::erase_if(calls, [](const auto& call) { return call.find("Joint(") == call.npos; });
+  EXPECT_THAT(calls,
+              testing::ElementsAre(testing::StartsWith("SendOffPointToCurveJoint(2, 0, 2,"),
+                                   testing::StartsWith("SendOffPointToCurveJoint(2, 1, 3,"),
+                                   testing::StartsWith("SendOffSFSFJoint(1, 0, 1,"),
+                                   testing::StartsWith("SendOffPointToCurveJoint(1, 0, 4,")));
+}
+
+using AdvancedJointWarnings = TranslationTest;
+
+TEST_F(AdvancedJointWarnings, ComeOnceForEachKindOfJoint) {
+  Translate({ArmOnGround(), Joint("p", 1, "PointToCurveJoint", "mi", "mj"),
+             Joint("q", 2, "PointToCurveJoint", "mi", "mj"),
+             Joint("s", 3, "SurfaceToSurfaceJoint", "mi", "mj")});
+  EXPECT_THAT(log, HasLines({" Sending off   1 SFSF joints ...",
+                             "WARNING: SendOffSFSFJoint unused for the selected solver."}));
+  EXPECT_THAT(Warnings(),
+              testing::ElementsAre("WARNING: SendOffPTCVJoint unused for the selected solver.",
+                                   "WARNING: SendOffSFSFJoint unused for the selected solver."));
 }
 
 TEST_F(AdvancedJoints, UserConstraintsAndGearsHaveTheirShortNames) {

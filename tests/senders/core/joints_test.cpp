@@ -35,7 +35,12 @@ TEST_F(JointSenders, JointsAreSentKindByKind) {
                   call("Translational", "Trans"), call("Universal", "U"), call("Inline", "Inline"),
                   call("Orientation", "Orient"), call("ConstantVelocity", "CV"),
                   call("Perpendicular", "PerpAxes"), call("Inplane", "Inplane"),
-                  call("Planar", "Planar"), call("ParallelAxes", "ParallelAxes")));
+                  call("Planar", "Planar"), call("ParallelAxes", "ParallelAxes"),
+                  // After the lower pairs, as the advanced joint of its kind.
+                  R"(SendOffPointToCurveJoint(1, 0, 5, "PointToCurveJoint", "J", 21, 0, 2, 1, 0, )"
+                  "false, 0, 0, 0, false, 0)"));
+  EXPECT_THAT(log, testing::Contains("WARNING: [J] (NoSuchJoint, id 5) is left out: its type "
+                                     "[NoSuchJoint] is not known!"));
 }
 
 TEST_F(JointSenders, InitialVelocitiesFollowTheirJoint) {

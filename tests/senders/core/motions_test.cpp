@@ -16,7 +16,7 @@ TEST_F(MotionSenders, SendJointMotionsByTheFormOfTheirValue) {
   Traverse({ArmOnGround(), Curve("crv", 9, "0, 1", "0, 1"), Joint("r", 1, "RevJoint", "mi", "mj"),
             Joint("t", 2, "TransJoint", "mi", "mj"), Joint("c", 3, "CylJoint", "mi", "mj"),
             Joint("b", 4, "BallJoint", "mi", "mj"),
-            Motion("u", 11, "b", "OTHER", Lin("1"), {{"user", "true"}, {"usr_sub", R"("U")"}}),
+            Motion("u", 11, "b", "DISP", Lin("1"), {{"user", "true"}, {"usr_sub", R"("U")"}}),
             Motion("k", 12, "c", "ACCL", Crv("crv", "TIME", "CUBIC"),
                    {{"jt_type", R"("TRANS")"}, {"ic_disp", "7"}, {"ic_vel", "8"}}),
             Motion("e", 13, "t", "VEL", Expr("2*TIME"), kStart), Motion("n", 14, "c", "DISP", "{}"),
@@ -28,7 +28,25 @@ TEST_F(MotionSenders, SendJointMotionsByTheFormOfTheirValue) {
            R"(SendOffExpressionJointMotion(2, 0, 13, "e", "e", 2, 'T', 'T', 'V', 7, 0, "2*TIME"))",
            R"(SendOffExpressionJointMotion(2, 1, 14, "n", "n", 3, 'C', 0, 'D', 0, 0, ""))",
            R"(SendOffCurveJointMotion(1, 0, 12, "k", "k", 3, 'C', 'T', 'A', 7, 8, "CUB", "TIME", 9))",
-           R"(SendOffUserSubJointMotion(11, "u", "u", 4, 0, 0, 0, 0, 0, "U", "", "MOTSUB"))"}));
+           R"(SendOffUserSubJointMotion(11, "u", "u", 4, 0, 0, 'D', 0, 0, "U", "", "MOTSUB"))"}));
+}
+
+TEST_F(MotionSenders, LeaveOutAMotionOfAnUnknownKind) {
+  Traverse({ArmOnGround(), Joint("r", 1, "RevJoint", "mi", "mj"),
+            Motion("speed", 11, "r", "SPEED", Lin("1")), Motion("none", 12, "r", "", Expr("TIME")),
+            Motion("markers", 13, "r", "disp", Lin("1"), {{"use_markers", "true"}}),
+            Motion("kept", 14, "r", "DISP", Lin("1"))});
+  Lines motionCalls = writer.calls;
+  std::erase_if(motionCalls, [](const auto& call) { return call.find("Motion(") == call.npos; });
+  EXPECT_THAT(motionCalls,
+              ElementsAre(R"(SendOffConstantJointMotion(1, 0, 14, "kept", "kept", 1, 'R', 'R', )"
+                          R"('D', 0, 0, 1))"));
+  EXPECT_THAT(log,
+              HasLines({"WARNING: [speed] (speed, id 11) is left out: its itype [SPEED] is "
+                        "not known!",
+                        "WARNING: [none] (none, id 12) is left out: its itype [] is not known!",
+                        "WARNING: [markers] (markers, id 13) is left out: its itype [disp] is "
+                        "not known!"}));
 }
 
 TEST_F(MotionSenders, SendMarkerMotionsWithTheDirectionOfTheirPair) {
