@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -47,9 +48,10 @@ struct CurveLineForceRecord {
 
 class DeckSmith {
  public:
-  // Call once. False when the deck could not be written whole.
-  bool WriteDeck(const MBS_Model& finishedModel, const std::string& path, double simEndTime,
-                 int sampleSteps);
+  // Call once. Answers the system's reason when the deck could not be written whole; then the file
+  // at the path is as it was.
+  std::error_code WriteDeck(const MBS_Model& finishedModel, const std::string& path,
+                            double simEndTime, int sampleSteps);
 
   Log log;
 
