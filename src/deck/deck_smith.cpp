@@ -16,12 +16,13 @@ std::error_code DeckSmith::WriteDeck(const MBS_Model& finishedModel, const std::
   Prepare(finishedModel, path, simEndTime, sampleSteps);
 
   // The parts come first, yet must define the nodes that later sections name. A rehearsal, which
-  // has neither file nor log, finds out which those are.
+  // has neither file nor log, finds out which those are, and the sets that the deck makes itself.
   DeckSmith rehearsal;
   rehearsal.isRehearsal = true;
   rehearsal.Prepare(finishedModel, path, simEndTime, sampleSteps);
   rehearsal.WriteSections();
   isNodeNamed = std::move(rehearsal.isNodeNamed);
+  deckSets = std::move(rehearsal.deckSets);
 
   WriteSections();
   if (const auto line = deckFile.FirstNonFiniteLine()) {
