@@ -61,15 +61,6 @@ class FileSizeLimit {
   void (*previousHandler)(int);
 };
 
-std::vector<std::string> FilesHere() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::ranges::sort(names);
-  return names;
-}
-
 TEST_F(Translation, ThePendulumGivesItsLogLineForLine) {
   TranslateExample("pendulum.json");
   const std::string stars(62, '*');

@@ -13,15 +13,6 @@ using OutputFile = HostTest;  // for its folder of its own
 
 const std::string kEarlier = "the earlier file\n";
 
-std::vector<std::string> FilesHere() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::ranges::sort(names);
-  return names;
-}
-
 TEST_F(OutputFile, TakesThePlaceOfTheEarlierOneOnlyWhenClosed) {
   WriteFile("out.txt", kEarlier);
   ReplacingFile file;
