@@ -128,7 +128,7 @@ void DeckSmith::WriteBeamForceElements() {
   for (int k = 0; k < Count(model->beamTable); ++k) {
     const MBS_Beam& beam = model->beamTable[k];
     if (!beam.section) continue;
-    const std::string set = Quoted("BEAM_FORCE/", k + 1);
+    const std::string set = DeckSet(Concat("BEAM_FORCE/", k + 1));
     deckFile.Line("*ELEMENT, TYPE=B31, ELSET=", set);
     WriteElementLine(beam);
     const Point3 firstAxis = Marker(beam.markerJ).orientation.zAxis;

@@ -4,22 +4,15 @@
 #include <cmath>
 
 #include "text/numbers.h"
-#include "text/output_file.h"
 
 namespace pks2inp {
 
-bool DeckFile::Open(const std::string& path) {
-  file = OpenOutputFile(path);
-  return file.is_open();
-}
+std::error_code DeckFile::Open(const std::string& path) { return file.Open(path); }
 
-bool DeckFile::Close() {
-  file.close();
-  return !file.fail();
-}
+std::error_code DeckFile::Close() { return file.Close(); }
 
 void DeckFile::WriteValueList(std::span<const double> values) {
-  if (!file.is_open()) return;
+  if (!file.IsOpen()) return;
   for (std::size_t count = 1; const double value : values) {
     Put(FormatWideReal(Noted(value)));
     if (count % 8 == 0 || count == values.size()) {
@@ -51,9 +44,10 @@ void DeckFile::Items(std::span<const std::string> items, std::string_view separa
 }
 
 void DeckFile::Verbatim(std::string_view text) {
-  if (!file.is_open() || text.empty()) return;
+  if (!file.IsOpen() || text.empty()) return;
   if (text.ends_with('\n')) text.remove_suffix(1);
-  file << text << '\n';
+  file.Write(text);
+  file.Write("\n");
   linesWritten += std::ranges::count(text, '\n') + 1;
 }
 
@@ -98,7 +92,7 @@ void DeckFile::EndLine() {
   if (!std::ranges::all_of(line, [](char c) { return IsAscii(c) && !IsControl(c); })) CleanLine();
   lastLineLength = line.size();
   line += '\n';
-  file << line;
+  file.Write(line);
   line.clear();
   pathsInLine.clear();
   ++linesWritten;

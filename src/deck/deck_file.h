@@ -2,16 +2,17 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "base/geometry.h"
 #include "deck/formats.h"
+#include "text/output_file.h"
 #include "text/text.h"
 
 namespace pks2inp {
@@ -33,19 +34,20 @@ struct Path {
   std::string_view text;
 };
 
-// Until it is opened, it takes everything and writes nothing.
+// Until it is opened, it takes everything and writes nothing. The deck at the path stays as it was
+// until this one is whole.
 class DeckFile {
  public:
-  bool Open(const std::string& path);
-  // False when anything could not be written.
-  bool Close();
+  // Each answers why the deck cannot be written whole, if it cannot.
+  std::error_code Open(const std::string& path);
+  std::error_code Close();
 
   // One line of texts, plain integers, reals as FormatReal fields, Parameters and Paths. A keyword
   // or data line holds its texts InKeywordLine. A comment or a path keeps its text, but for control
   // characters, which become blanks. So no text of the model can start a line.
   template <class... Pieces>
   void Line(const Pieces&... pieces) {
-    if (!file.is_open()) return;
+    if (!file.IsOpen()) return;
     (Put(pieces), ...);
     EndLine();
   }
@@ -53,7 +55,7 @@ class DeckFile {
   // One line of 12-character fields between commas. A Point3 is three of them.
   template <class First, class... Rest>
   void Data(const First& first, const Rest&... rest) {
-    if (!file.is_open()) return;
+    if (!file.IsOpen()) return;
     PutField(first);
     ((Put(','), PutField(rest)), ...);
     EndLine();
@@ -96,7 +98,7 @@ class DeckFile {
   void CleanLine();
   double Noted(double value);
 
-  std::ofstream file;
+  ReplacingFile file;
   std::string line;
   std::vector<std::pair<std::size_t, std::size_t>> pathsInLine;  // where each begins and ends
   std::size_t lastLineLength = 0;

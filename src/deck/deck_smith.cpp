@@ -6,22 +6,23 @@
 
 namespace pks2inp {
 
-bool DeckSmith::WriteDeck(const MBS_Model& finishedModel, const std::string& path,
-                          double simEndTime, int sampleSteps) {
+std::error_code DeckSmith::WriteDeck(const MBS_Model& finishedModel, const std::string& path,
+                                     double simEndTime, int sampleSteps) {
   log.Line();
   log.Line(" Translator:  pks2inp v", finishedModel.apiVersion);
   log.Line();
   log.Line(" Writing Abaqus inp file ...J7");  // the "J7" is on purpose
-  if (!deckFile.Open(path)) return false;
+  if (const std::error_code error = deckFile.Open(path)) return error;
   Prepare(finishedModel, path, simEndTime, sampleSteps);
 
   // The parts come first, yet must define the nodes that later sections name. A rehearsal, which
-  // has neither file nor log, finds out which those are.
+  // has neither file nor log, finds out which those are, and the sets that the deck makes itself.
   DeckSmith rehearsal;
   rehearsal.isRehearsal = true;
   rehearsal.Prepare(finishedModel, path, simEndTime, sampleSteps);
   rehearsal.WriteSections();
   isNodeNamed = std::move(rehearsal.isNodeNamed);
+  deckSets = std::move(rehearsal.deckSets);
 
   WriteSections();
   if (const auto line = deckFile.FirstNonFiniteLine()) {

@@ -1,11 +1,14 @@
 // DeckSmith writes a finished MBS_Model as an ABAQUS input deck. Each section has its own file.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -47,9 +50,10 @@ struct CurveLineForceRecord {
 
 class DeckSmith {
  public:
-  // Call once. False when the deck could not be written whole.
-  bool WriteDeck(const MBS_Model& finishedModel, const std::string& path, double simEndTime,
-                 int sampleSteps);
+  // Call once. Answers the system's reason when the deck could not be written whole; then the file
+  // at the path is as it was.
+  std::error_code WriteDeck(const MBS_Model& finishedModel, const std::string& path,
+                            double simEndTime, int sampleSteps);
 
   Log log;
 
@@ -96,6 +100,10 @@ class DeckSmith {
   // The keyword line; with a behaviour, this is named after the set.
   void WriteConnectorSection(std::string_view set, bool withBehaviour = false);
   void BeginBehaviour(std::string_view set);
+  // An element set that the deck makes itself, quoted. No name of model text may take it.
+  std::string DeckSet(std::string_view set);
+  // Takes names of model text, an element set and orientations, unless the deck has them already.
+  bool TakeNames(std::string_view set, std::initializer_list<std::string_view> orientations = {});
 
   // rigid_bodies.cpp
   void WriteRigidBodies();
@@ -113,6 +121,7 @@ class DeckSmith {
     int node2;
   };
   void WriteSubstructures();
+  std::string SubstructureName(const Flex_Body& body);
   void WriteSubstructure(const Flex_Body& body, std::string_view set, int blockStart);
   void WriteFeaBodies();
   // Answers the index of the first marker on each node of the body, by the node's id.
@@ -169,8 +178,14 @@ class DeckSmith {
   void WriteBeamForceElements();
 
   // outputs.cpp
+  struct OutputNames {
+    std::string set;
+    std::string nodeA;  // the orientations at its ends
+    std::string nodeB;
+  };
   void WriteGeneralOutputs();
-  void WriteMeasuringConnector(std::string_view set, const MBS_OutputRequest& request);
+  OutputNames TakeOutputNames(const MBS_OutputRequest& request);
+  void WriteMeasuringConnector(const OutputNames& names, const MBS_OutputRequest& request);
   void WriteForceOutputSet();
 
   DeckFile deckFile;
@@ -193,6 +208,13 @@ class DeckSmith {
   std::vector<bool> isPartLprf;
   std::vector<bool> isPartCentre;
   std::vector<bool> isNodeNamed;
+  // Element sets that the deck makes itself, whatever the model's texts. The rehearsal learns them
+  // all, so that a name of model text keeps clear also of those that come after it.
+  std::unordered_set<std::string> deckSets;
+  // The names of model text that are taken, as the deck writes them. The deck's own orientations
+  // end otherwise ("_PART/2", "_AXES") than those of model text ("-NODE_A").
+  std::unordered_set<std::string> modelTextSets;
+  std::unordered_set<std::string> modelTextOrientations;
   // Element numbers, by the name and id of their entity.
   FirstIndex<std::pair<std::string, int>, std::map> connectorNames;
   // The quantities whose set of general outputs the deck holds, which the step asks for.

@@ -1,7 +1,6 @@
 // The flexible bodies: substructures, and FEA bodies, whose mesh files the deck includes.
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "base/tables.h"
 #include "deck/deck_smith.h"
@@ -61,21 +60,6 @@ Point3 FromOrigin(const MBS_Marker& frame, Point3 offset) {
   return frame.origin == Point3{} ? offset : frame.origin + offset;
 }
 
-// A second body of one label would put its element into the first one's set, and the placement of
-// each would move both. Names are compared as the deck writes them.
-std::string SubstructureName(std::unordered_set<std::string>& taken, const Flex_Body& body) {
-  const auto asWritten = [](std::string text) {
-    std::ranges::transform(text, text.begin(), InKeywordLine);
-    return text;
-  };
-  std::string name = body.title;
-  for (std::string tail; !taken.insert(asWritten(Quoted(name))).second;) {
-    tail += Concat('/', body.id);
-    name = FittedName(body.title, tail);
-  }
-  return name;
-}
-
 // The solver moves the substructure first and then turns it, so the axis runs through the frame's
 // origin: a node p lands at origin + orientation * p.
 void WritePlacement(DeckFile& deck, std::string_view set, const MBS_Marker& frame) {
@@ -102,7 +86,6 @@ void WriteDamping(DeckFile& deck, const Flex_Body& body) {
 void DeckSmith::WriteSubstructures() {
   bool first = true;
   int blockEnd = 0;
-  std::unordered_set<std::string> names;
   for (int i = 0; i < Count(model->flexBodyTable); ++i) {
     const Flex_Body& body = model->flexBodyTable[i];
     if (body.isFeaBody) continue;
@@ -110,8 +93,19 @@ void DeckSmith::WriteSubstructures() {
     // A body with more nodes than a block holds pushes the next blocks back.
     const int blockStart = std::max(kUnusedNodesPerBody * i, blockEnd);
     blockEnd = blockStart + Count(body.nodeIds);
-    WriteSubstructure(body, SubstructureName(names, body), blockStart);
+    WriteSubstructure(body, SubstructureName(body), blockStart);
   }
+}
+
+// A body whose label names another set would put its element into that set, and its placement
+// would move the other elements, or gravity would load it as a part.
+std::string DeckSmith::SubstructureName(const Flex_Body& body) {
+  std::string name = body.title;
+  for (std::string tail; !TakeNames(name);) {
+    tail += Concat('/', body.id);
+    name = FittedName(body.title, tail);
+  }
+  return name;
 }
 
 void DeckSmith::WriteSubstructure(const Flex_Body& body, std::string_view set, int blockStart) {

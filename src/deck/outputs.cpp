@@ -14,11 +14,6 @@ namespace {
 
 constexpr std::string_view kMeasuredTypes[] = {"DISPLACEMENT", "VELOCITY", "ACCELERATION"};
 
-// Of the connector's set, or with a suffix of its orientations.
-std::string SetName(const MBS_OutputRequest& request, std::string_view suffix = "") {
-  return FittedName(ReplaceAll(request.title, '.', ' '), Concat('/', request.id, suffix));
-}
-
 void BeginOutputSet(DeckFile& deck, std::string_view type) {
   if (type != "DISPLACEMENT") deck.Line("**");
   deck.Line("*ELSET, ELSET=", Quoted("GENERAL_", type, "_OUTPUTS"));
@@ -63,9 +58,9 @@ void DeckSmith::WriteGeneralOutputs() {
   std::map<std::string_view, std::vector<std::string>> setsByType;
   for (const MBS_OutputRequest& request : model->outputRequestTable) {
     if (std::ranges::count(kMeasuredTypes, request.type) == 0) continue;
-    const std::string set = SetName(request);
-    WriteMeasuringConnector(set, request);
-    setsByType[request.type].push_back(Quoted(set));
+    const OutputNames names = TakeOutputNames(request);
+    WriteMeasuringConnector(names, request);
+    setsByType[request.type].push_back(Quoted(names.set));
   }
   for (const std::string_view type : kMeasuredTypes) {
     if (!setsByType.contains(type)) continue;
@@ -74,22 +69,33 @@ void DeckSmith::WriteGeneralOutputs() {
     outputSetTypes.insert(type);
   }
   WriteForceOutputSet();
+  for (const std::string_view type : outputSetTypes) DeckSet(Concat("GENERAL_", type, "_OUTPUTS"));
+}
+
+// The title and the id, and the id again for as long as another name of the deck has that.
+DeckSmith::OutputNames DeckSmith::TakeOutputNames(const MBS_OutputRequest& request) {
+  const std::string title = ReplaceAll(request.title, '.', ' ');
+  for (std::string tail = Concat('/', request.id);; tail += Concat('/', request.id)) {
+    OutputNames names{FittedName(title, tail), FittedName(title, tail + "-NODE_A"),
+                      FittedName(title, tail + "-NODE_B")};
+    if (TakeNames(names.set, {names.nodeA, names.nodeB})) return names;
+  }
 }
 
 // Unlike the other connectors it runs from marker I to marker J, always on their own nodes.
-void DeckSmith::WriteMeasuringConnector(std::string_view set, const MBS_OutputRequest& request) {
-  const std::string nameA = SetName(request, "-NODE_A");
-  const std::string nameB = SetName(request, "-NODE_B");
+void DeckSmith::WriteMeasuringConnector(const OutputNames& names,
+                                        const MBS_OutputRequest& request) {
   const Orientation& a = Marker(request.markerI).orientation;
   const Orientation& b = Marker(request.markerJ).orientation;
-  WriteOrientation(nameA, a.xAxis, a.yAxis);
-  WriteOrientation(nameB, b.xAxis, b.yAxis);
-  BeginConnectorElements(set);
+  WriteOrientation(names.nodeA, a.xAxis, a.yAxis);
+  WriteOrientation(names.nodeB, b.xAxis, b.yAxis);
+  // Its set is of model text, and so none of the deck's own.
+  deckFile.Line("*ELEMENT, TYPE=CONN3D2, ELSET=", Quoted(names.set));
   deckFile.Data(NextElementNumber(), NameMarkerNode(request.markerI),
                 NameMarkerNode(request.markerJ));
-  WriteConnectorSection(set);
+  WriteConnectorSection(names.set);
   deckFile.Line(" CARTESIAN, EULER");
-  deckFile.Line(Quoted(nameA), ", ", Quoted(nameB));
+  deckFile.Line(Quoted(names.nodeA), ", ", Quoted(names.nodeB));
   deckFile.Separator();
 }
 

@@ -62,11 +62,10 @@ Inertia InCentreOfMassAxes(const Inertia& inertia, const Orientation& inertiaAxe
   return InertiaOf(turned);
 }
 
-void WriteSetOfParts(DeckFile& deck, std::string_view comment, std::string_view set,
+void WriteSetOfParts(DeckFile& deck, std::string_view comment, std::string_view quotedSet,
                      const std::vector<std::string>& items) {
-  if (items.empty()) return;
   deck.Comment(comment);
-  deck.Line("*ELSET, ELSET=", Quoted(set));
+  deck.Line("*ELSET, ELSET=", quotedSet);
   deck.Items(items);
 }
 
@@ -88,10 +87,11 @@ void DeckSmith::WriteRigidBodies() {
       eulerConnectors.push_back(Quoted(EulerConnectorName(part)));
     }
   }
-  WriteSetOfParts(deckFile, "Put all rigid body mass in an ELSET for gravity DLOAD", "RBODY_MASS",
-                  masses);
+  if (masses.empty()) return;  // and so are the Euler connectors
+  WriteSetOfParts(deckFile, "Put all rigid body mass in an ELSET for gravity DLOAD",
+                  DeckSet("RBODY_MASS"), masses);
   WriteSetOfParts(deckFile, "Put all Euler connector in an ELSET for RB coordinates output",
-                  "PART_LPRF_COORD", eulerConnectors);
+                  DeckSet("PART_LPRF_COORD"), eulerConnectors);
 }
 
 void DeckSmith::WritePart(const Rigid_Body& part) {
@@ -125,13 +125,13 @@ void DeckSmith::WritePart(const Rigid_Body& part) {
 
 void DeckSmith::WritePartMass(const Rigid_Body& part) {
   const int centreNode = kFirstMarkerNode + part.cmMarkerIndex;
-  const std::string massSet = Quoted(PartName(part.id, "_MASS"));
+  const std::string massSet = DeckSet(PartName(part.id, "_MASS"));
   deckFile.Line("*ELEMENT, TYPE=MASS, ELSET=", massSet);
   deckFile.Data(NextElementNumber(), centreNode);
   deckFile.Line("*MASS, ELSET=", massSet);
   deckFile.Line(part.mass, ',');
 
-  const std::string inertiaSet = Quoted(PartName(part.id, "_INERTIA"));
+  const std::string inertiaSet = DeckSet(PartName(part.id, "_INERTIA"));
   const Inertia i = PartInertia(part);
   deckFile.Line("*ELEMENT, TYPE=ROTARYI, ELSET=", inertiaSet);
   deckFile.Data(NextElementNumber(), centreNode);

@@ -1,9 +1,21 @@
-// Node numbers, and the lines that the sections with connectors have in common.
+// Node numbers, names, and the lines that the sections with connectors have in common.
+
+#include <algorithm>
 
 #include "api/arguments.h"
 #include "deck/deck_smith.h"
 
 namespace pks2inp {
+namespace {
+
+// Between its quotes.
+std::string AsWritten(std::string_view name) {
+  std::string text = ReplaceAll(std::string(name), '"', '\'');
+  std::ranges::transform(text, text.begin(), InKeywordLine);
+  return text;
+}
+
+}  // namespace
 
 int DeckSmith::NameMarkerNode(int markerIndex) {
   isNodeNamed[markerIndex] = true;
@@ -23,7 +35,7 @@ int DeckSmith::MarkerNodeNumber(int markerIndex, int bodyIndex, bool bodyIsFlexi
 }
 
 void DeckSmith::BeginConnectorElements(std::string_view set) {
-  deckFile.Line("*ELEMENT, TYPE=CONN3D2, ELSET=", Quoted(set));
+  deckFile.Line("*ELEMENT, TYPE=CONN3D2, ELSET=", DeckSet(set));
 }
 
 int DeckSmith::WriteElementLine(const MBS_Connector& connector) {
@@ -73,6 +85,26 @@ void DeckSmith::WriteConnectorSection(std::string_view set, bool withBehaviour) 
 
 void DeckSmith::BeginBehaviour(std::string_view set) {
   deckFile.Line("*CONNECTOR BEHAVIOR, NAME=", Quoted(set, "_BEHAVIOR"));
+}
+
+// The deck's own names hold nothing that writing them changes.
+std::string DeckSmith::DeckSet(std::string_view set) {
+  if (isRehearsal) deckSets.emplace(set);
+  return Quoted(set);
+}
+
+bool DeckSmith::TakeNames(std::string_view set,
+                          std::initializer_list<std::string_view> orientations) {
+  std::string setAsWritten = AsWritten(set);
+  if (deckSets.contains(setAsWritten) || modelTextSets.contains(setAsWritten)) return false;
+  std::vector<std::string> orientationsAsWritten;
+  for (const std::string_view orientation : orientations) {
+    orientationsAsWritten.push_back(AsWritten(orientation));
+    if (modelTextOrientations.contains(orientationsAsWritten.back())) return false;
+  }
+  modelTextSets.insert(std::move(setAsWritten));
+  modelTextOrientations.insert(orientationsAsWritten.begin(), orientationsAsWritten.end());
+  return true;
 }
 
 }  // namespace pks2inp

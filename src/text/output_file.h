@@ -3,6 +3,8 @@
 
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "text/text.h"
 
@@ -13,5 +15,32 @@ inline std::ofstream OpenOutputFile(const std::string& path) {
   // The system would end the path at a zero byte, and so open another file.
   return IsOneOf('\0', path) ? std::ofstream() : std::ofstream(path);
 }
+
+// A text file that takes the place of the one at its path only once it is written whole and
+// closed, so that a file that cannot be finished leaves the earlier one as it was. It is written
+// beside that path, in the same folder, so that the move is one step. A path that names something
+// other than a plain file (a device, a link) is written in place, and so is one in a folder where
+// no other file can be made.
+class ReplacingFile {
+ public:
+  ReplacingFile() = default;
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+  // Removes what it wrote, unless that was put in place.
+  ~ReplacingFile();
+
+  // Each answers the system's reason of the first failure so far, none while all goes well.
+  std::error_code Open(const std::string& path);
+  void Write(std::string_view text);
+  std::error_code Close();
+
+  bool IsOpen() const { return stream.is_open(); }
+
+ private:
+  std::ofstream stream;
+  std::string path;
+  std::string temporaryPath;  // empty when the file is written in place
+  std::error_code error;
+};
 
 }  // namespace pks2inp

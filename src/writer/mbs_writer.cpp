@@ -134,8 +134,12 @@ void MBS_Writer::EndSendOffModelData() {
   dataModel.CountVelocityInitialConditions();
   dataModel.CountDegreesOfFreedom();
   LogModelSummary(log, dataModel);
-  if (!deckWriter.WriteDeck(dataModel, outputFilePath, simEndTime, sampleSteps)) {
-    for (const std::string_view line : kTranslationErrorLines) log.Line(line);
+  if (const std::error_code error =
+          deckWriter.WriteDeck(dataModel, outputFilePath, simEndTime, sampleSteps)) {
+    log.Line();
+    log.Line("ERROR: The deck [", outputFilePath, "] cannot be written: ", error.message(), '!');
+    log.Line(kTranslationError);
+    log.Line();
     return;
   }
   log.Line();

@@ -232,7 +232,7 @@ class MBS_Writer final : public WarningWriter {
 };
 
 // The last lines of a translation that gave no deck.
-inline constexpr std::string_view kTranslationErrorLines[] = {
-    "", "Error encountered in translation!", ""};
+inline constexpr std::string_view kTranslationError = "Error encountered in translation!";
+inline constexpr std::string_view kTranslationErrorLines[] = {"", kTranslationError, ""};
 
 }  // namespace pks2inp

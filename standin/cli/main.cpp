@@ -42,22 +42,35 @@ struct Options {
   std::optional<std::string> deckPath;
 };
 
-std::optional<Options> ParseOptions(std::span<const std::string> arguments) {
-  if (arguments.empty()) return std::nullopt;
+struct ParsedOptions {
+  Options options;
+  std::string problem;  // empty when the arguments are good
+};
+
+ParsedOptions ParseOptions(std::span<const std::string> arguments) {
+  if (arguments.empty()) return {.problem = "no command"};
   Options options{arguments[0]};
   const bool translates = options.command == "translate";
-  if (!translates && options.command != "number" && options.command != "flex") return std::nullopt;
+  if (!translates && options.command != "number" && options.command != "flex") {
+    return {.problem = "unknown command " + options.command};
+  }
   for (std::size_t i = 1; i < arguments.size(); ++i) {
-    if (arguments[i] == "-o" && translates && !options.deckPath && i + 1 < arguments.size()) {
+    const std::string& argument = arguments[i];
+    if (argument == "-o" && translates) {
+      if (options.deckPath) return {.problem = "-o given twice"};
+      if (i + 1 == arguments.size()) return {.problem = "-o needs a value"};
       options.deckPath = arguments[++i];
-    } else if (options.modelPath.empty() && !arguments[i].starts_with('-')) {
-      options.modelPath = arguments[i];
+    } else if (argument.starts_with('-')) {
+      return {.problem =
+                  argument == "-o" ? "only translate takes -o" : "unknown option " + argument};
+    } else if (!options.modelPath.empty()) {
+      return {.problem = "more than one model file: " + argument};
     } else {
-      return std::nullopt;
+      options.modelPath = argument;
     }
   }
-  if (options.modelPath.empty()) return std::nullopt;
-  return options;
+  if (options.modelPath.empty()) return {.problem = "no model file"};
+  return {options};
 }
 
 bool RunCommand(const Options& options) {
@@ -74,13 +87,13 @@ ExitStatus Run(std::span<const std::string> arguments) {
     std::cout << kUsage << kHelp;
     return ExitStatus::Success;
   }
-  const std::optional<Options> options = ParseOptions(arguments);
-  if (!options) {
-    std::cerr << kUsage;
+  const auto [options, problem] = ParseOptions(arguments);
+  if (!problem.empty()) {
+    std::cerr << "pks-host: " << problem << '\n' << kUsage;
     return ExitStatus::BadInput;
   }
   try {
-    return RunCommand(*options) ? ExitStatus::Success : ExitStatus::PluginFailed;
+    return RunCommand(options) ? ExitStatus::Success : ExitStatus::PluginFailed;
   } catch (const std::exception& error) {
     std::cerr << "pks-host: " << error.what() << '\n';
     return dynamic_cast<const BadModelFile*>(&error) ? ExitStatus::BadInput

@@ -20,9 +20,9 @@ const std::string kUmlaut = "\xC3\x9C";  // a capital U with two dots, in UTF-8
 
 Lines Written(const std::function<void(DeckFile&)>& write) {
   DeckFile file;
-  EXPECT_TRUE(file.Open("lines.inp"));
+  EXPECT_EQ(file.Open("lines.inp"), std::error_code());
   write(file);
-  EXPECT_TRUE(file.Close());
+  EXPECT_EQ(file.Close(), std::error_code());
   return SplitLines(ReadFile("lines.inp"));
 }
 

@@ -93,10 +93,24 @@ TEST_F(FlexBodies, ASubstructureIsTurnedAboutTheOriginOfItsFrame) {
   }
 }
 
+std::string Labelled(std::string_view label, std::string body) {
+  return body.insert(body.find('{') + 1, Concat(R"("$label": ")", label, R"(", )"));
+}
+
+// The sets that the substructures' elements and placements name.
+Lines SubstructureSets(const Lines& deck) {
+  Lines sets;
+  for (const std::string& line : deck) {
+    if (line.starts_with("*ELEMENT, TYPE=z") || line.starts_with("*SUBSTRUCTURE PROPERTY")) {
+      const std::size_t start = line.find('"') + 1;
+      sets.push_back(line.substr(start, line.find('"', start) - start));
+    }
+  }
+  return sets;
+}
+
 TEST_F(FlexBodies, ALabelThatAnEarlierSubstructureHasTakenGetsTheBodysId) {
-  const auto labelled = [](std::string_view label, std::string body) {
-    return body.insert(body.find('{') + 1, Concat(R"("$label": ")", label, R"(", )"));
-  };
+  const auto labelled = Labelled;
   const std::string long79(79, 'L');
   WriteFile("mesh.inp", "");
   Translate(
@@ -109,17 +123,44 @@ TEST_F(FlexBodies, ALabelThatAnEarlierSubstructureHasTakenGetsTheBodysId) {
        labelled("q'q", FlexBody("b11", 11, 0, kCms)),
        labelled("\u00c4", FlexBody("b12", 12, 0, kCms)),  // both are written "__"
        labelled("\u00d6", FlexBody("b13", 13, 0, kCms))});
-  Lines sets;  // as the element and its placement name them
-  for (const std::string& line : deck) {
-    if (line.starts_with("*ELEMENT, TYPE=z") || line.starts_with("*SUBSTRUCTURE PROPERTY")) {
-      const std::size_t start = line.find('"') + 1;
-      sets.push_back(line.substr(start, line.find('"', start) - start));
-    }
-  }
   const std::string cut = long79.substr(1) + "/6";
-  EXPECT_THAT(sets, ElementsAre("arm", "arm", "arm/4", "arm/4", long79, long79, cut, cut, "arm/9",
-                                "arm/9", "arm/9/9", "arm/9/9", "q'q", "q'q", "q'q/11", "q'q/11",
-                                "__", "__", "__/13", "__/13"));
+  EXPECT_THAT(SubstructureSets(deck),
+              ElementsAre("arm", "arm", "arm/4", "arm/4", long79, long79, cut, cut, "arm/9",
+                          "arm/9", "arm/9/9", "arm/9/9", "q'q", "q'q", "q'q/11", "q'q/11", "__",
+                          "__", "__/13", "__/13"));
+}
+
+TEST_F(FlexBodies, ALabelLikeTheSetOfAnOutputGetsTheBodysIdAndTheOutputItsOwnIdAgain) {
+  const auto output = [](std::string_view name, int id) {
+    return Output(name, id, "DISP", "TWO_POINTS",
+                  Concat(R"("$label": "S", "i_or_j": "I_MARKER", )", Between("mi", "mj")));
+  };
+  Translate({ArmOnGround(), Labelled("S", FlexBody("b5", 5, 0, kCms)),
+             Labelled("S", FlexBody("b6", 6, 0, kCms)), Labelled("S/7", FlexBody("b7", 7, 0, kCms)),
+             output("o", 6), output("p", 7)});
+  EXPECT_THAT(SubstructureSets(deck), ElementsAre("S", "S", "S/6", "S/6", "S/7", "S/7"));
+  EXPECT_THAT(deck, HasLines({R"(*ORIENTATION, NAME="S/6/6-NODE_A")"}));
+  EXPECT_THAT(deck, HasLines({R"(*ELEMENT, TYPE=CONN3D2, ELSET="S/6/6")"}));
+  EXPECT_THAT(
+      deck, HasLines({R"(*ELSET, ELSET="GENERAL_DISPLACEMENT_OUTPUTS")", R"("S/6/6",  "S/7/7")"}));
+}
+
+TEST_F(FlexBodies, ALabelLikeASetThatTheDeckMakesItselfGetsTheBodysId) {
+  // The joint's set and the output's set come after the substructures.
+  Translate({ArmOnGround(), Joint("pivot", 1, "RevJoint", "mi", "mj"),
+             Output("o", 8, "DISP", "TWO_POINTS",
+                    Concat(R"("i_or_j": "I_MARKER", )", Between("mi", "mj"))),
+             Labelled("RBODY_MASS", FlexBody("b3", 3, 0, kCms)),
+             Labelled("REV_JT/1", FlexBody("b4", 4, 0, kCms)),
+             Labelled("GENERAL_DISPLACEMENT_OUTPUTS", FlexBody("b5", 5, 0, kCms)),
+             Labelled("PART/2_MASS", FlexBody("b6", 6, 0, kCms))});
+  EXPECT_THAT(SubstructureSets(deck),
+              ElementsAre("RBODY_MASS/3", "RBODY_MASS/3", "REV_JT/1/4", "REV_JT/1/4",
+                          "GENERAL_DISPLACEMENT_OUTPUTS/5", "GENERAL_DISPLACEMENT_OUTPUTS/5",
+                          "PART/2_MASS/6", "PART/2_MASS/6"));
+  // Gravity loads the arm alone.
+  EXPECT_THAT(deck, HasLines({R"(*ELSET, ELSET="RBODY_MASS")", R"("PART/2_MASS",  )"}));
+  EXPECT_THAT(deck, Contains(R"(*ELEMENT, TYPE=CONN3D2, ELSET="REV_JT/1")"));
 }
 
 TEST_F(FlexBodies, ANegativeZeroOfTheMeshIsWrittenAsZero) {

@@ -128,7 +128,7 @@ TEST_F(JointSections, AModelCanAskForJointBehavioursStressOutputAndCouplerWarnin
   stream.MakeCurrent();
   DeckSmith smith;
   smith.log = Log(GetLogStream);
-  ASSERT_TRUE(smith.WriteDeck(model, "deck.inp", 1.0, 100));
+  ASSERT_EQ(smith.WriteDeck(model, "deck.inp", 1.0, 100), std::error_code());
   ReadDeck();
 
   EXPECT_THAT(deck,

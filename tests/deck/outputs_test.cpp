@@ -91,6 +91,30 @@ TEST_F(GeneralOutputs, CutALongTitleBeforeTheIdSoThatEachNameFitsInEightyCharact
   EXPECT_THAT(QuotedTexts(deck), Each(SizeIs(Le(80))));
 }
 
+TEST_F(GeneralOutputs, TakeTheirIdOnceMoreWhereTheDeckHasTheirNameAlready) {
+  const auto labelled = [](std::string_view label) {
+    return Concat(Between("mi", "mj"), R"(, "$label": ")", label, '"');
+  };
+  const std::string t71(71, 't');
+  // The joint's set and the arm's Euler connector are "REV_JT/1" and "PART_LPRF/2".
+  Translate({ArmOnGround(), Joint("pivot", 1, "RevJoint", "mi", "mj"),
+             TwoPoints("a", 1, "DISP", labelled("REV_JT")),
+             TwoPoints("b", 2, "DISP", labelled("PART_LPRF")),
+             TwoPoints("c", 3, "DISP", labelled("o")), TwoPoints("d", 3, "VEL", labelled("o")),
+             // Their sets differ, but their orientations keep only the first 71 characters.
+             TwoPoints("e", 9, "ACCL", labelled(t71 + "xx")),
+             TwoPoints("f", 9, "ACCL", labelled(t71 + "yy"))});
+  EXPECT_THAT(deck, HasLines({R"(*ELSET, ELSET="GENERAL_DISPLACEMENT_OUTPUTS")",
+                              R"("REV_JT/1/1",  "PART_LPRF/2/2",  "o/3")", "**",
+                              R"(*ELSET, ELSET="GENERAL_VELOCITY_OUTPUTS")", R"("o/3/3",  )"}));
+  EXPECT_THAT(deck, HasLines({R"(*CONNECTOR SECTION, ELSET="o/3/3")", " CARTESIAN, EULER",
+                              R"("o/3/3-NODE_A", "o/3/3-NODE_B")"}));
+  EXPECT_THAT(deck, HasLines({Concat(R"(*CONNECTOR SECTION, ELSET=")", t71, R"(yy/9/9")"),
+                              " CARTESIAN, EULER",
+                              Concat('"', t71.substr(2), R"(/9/9-NODE_A", ")", t71.substr(2),
+                                     R"(/9/9-NODE_B")")}));
+}
+
 TEST_F(GeneralOutputs, AreGatheredInASetForEachQuantity) {
   Translate({ArmOnGround(), TwoPoints("f", 1, "FORCE"), TwoPoints("a", 2, "ACCL"),
              TwoPoints("d", 3, "DISP"), TwoPoints("e", 4, "DISP")});

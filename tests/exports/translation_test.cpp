@@ -1,5 +1,10 @@
 #include "tests/support/translation_test.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <system_error>
+
 #include "exports/exports.h"
 #include "text/text.h"
 
@@ -22,6 +27,38 @@ class Translation : public TranslationTest {
                 ElementsAre("", "Error encountered in translation!", ""));
     EXPECT_THAT(log, Not(Contains("TRANSLATION COMPLETED")));
   }
+
+  // The deck is named before the error line, with the system's reason.
+  void ExpectDeckFailure(std::string_view path, std::errc reason) {
+    EXPECT_THAT(Lines(log.end() - 4, log.end()),
+                ElementsAre("",
+                            Concat("ERROR: The deck [", path, "] cannot be written: ",
+                                   std::make_error_code(reason).message(), '!'),
+                            "Error encountered in translation!", ""));
+    EXPECT_THAT(log, Not(Contains("TRANSLATION COMPLETED")));
+  }
+};
+
+// Lets no file of the process grow beyond a size, for as long as it lives. A write beyond it fails,
+// where the signal would end the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limit = previous;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+  }
+
+ private:
+  rlimit previous{};
+  void (*previousHandler)(int);
 };
 
 TEST_F(Translation, ThePendulumGivesItsLogLineForLine) {
@@ -162,14 +199,51 @@ TEST_F(Translation, NamesTheSourceFileWithForwardSlashes) {
       log, HasLines({"Source file:", " [C:/run/car.pks]", "", "*** Begin sending off model data"}));
 }
 
-TEST_F(Translation, ADeckThatCannotBeWrittenWholeIsAnError) {
-  for (const char* path : {"", "missing/deck.inp", "/dev/full", R"(deck.inp\u0000.old)"}) {
-    Translate({ArmOnGround(), SolverMode("ABAQUS", path)});
-    ExpectFailure();
+TEST_F(Translation, ADeckThatCannotBeWrittenWholeIsAnErrorThatSaysWhy) {
+  using namespace std::literals;
+  std::filesystem::create_directory("folder");
+  const struct {
+    const char* given;
+    std::string_view path;
+    std::errc reason;
+  } cases[] = {
+      {"", "", std::errc::no_such_file_or_directory},
+      {"missing/deck.inp", "missing/deck.inp", std::errc::no_such_file_or_directory},
+      {"folder", "folder", std::errc::is_a_directory},
+      {"/dev/full", "/dev/full", std::errc::no_space_on_device},
+      {R"(deck.inp\u0000.old)", "deck.inp\0.old"sv, std::errc::invalid_argument},
+  };
+  for (const auto& [given, path, reason] : cases) {
+    Translate({ArmOnGround(), SolverMode("ABAQUS", given)});
+    ExpectDeckFailure(path, reason);
     EXPECT_THAT(deck, IsEmpty());
   }
+  // Written in place: the device is not replaced by a file.
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+  EXPECT_THAT(FilesHere(), ElementsAre("folder"));
   WriteFile("m.json", "{}");
   EXPECT_EQ(RunPksHost("translate m.json -o /dev/full").status, 1);
+}
+
+TEST_F(Translation, ADeckThatCannotBeFinishedLeavesTheEarlierOne) {
+  const std::string earlier = "** the deck of an earlier run\n";
+  WriteFile("deck.inp", earlier);
+  Load({ArmOnGround(), SolverMode("ABAQUS", "deck.inp")});
+  {
+    const FileSizeLimit limit(1000);  // the heading and the summary alone are longer
+    EXPECT_TRUE(WriteModel(root.Get()));
+  }
+  ExpectDeckFailure("deck.inp", std::errc::file_too_large);
+  EXPECT_EQ(ReadFile("deck.inp"), earlier);
+  EXPECT_THAT(FilesHere(), ElementsAre("deck.inp"));
+
+  // Whole, it takes the earlier one's place.
+  log.clear();
+  EXPECT_TRUE(WriteModel(root.Get()));
+  EXPECT_THAT(log, Contains("TRANSLATION COMPLETED"));
+  ReadDeck();
+  EXPECT_THAT(deck, Contains("*END STEP"));
+  EXPECT_THAT(FilesHere(), ElementsAre("deck.inp"));
 }
 
 TEST_F(Translation, AnExceptionEndsInTheErrorLine) {

@@ -87,14 +87,35 @@ TEST_F(ModelFile, ABadFileGetsOneMessageWithItsPlaceAndStatus2) {
 
 TEST_F(ModelFile, BadUsageAndUnreadableFilesGiveStatus2) {
   WriteFile("m.json", "{}");
-  for (const char* arguments :
-       {"", "solve m.json", "translate", "translate m.json -o", "number m.json -o d.inp",
-        "translate missing.json", "translate ."}) {
+  for (const char* arguments : {"translate missing.json", "translate ."}) {
     const HostRun run = RunPksHost(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
-    EXPECT_NE(run.err, "") << arguments;
+    EXPECT_THAT(run.err, StartsWith("pks-host: ")) << arguments;
   }
   EXPECT_THAT(RunPksHost("--help").out, StartsWith("usage: pks-host translate"));
+}
+
+TEST_F(ModelFile, BadUsageSaysWhatIsWrongBeforeTheUsage) {
+  WriteFile("m.json", "{}");
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "no command"},
+      {"solve m.json", "unknown command solve"},
+      {"translate m.json --x", "unknown option --x"},
+      {"translate", "no model file"},
+      {"translate m.json n.json", "more than one model file: n.json"},
+      {"translate m.json -o", "-o needs a value"},
+      {"translate m.json -o a.inp -o b.inp", "-o given twice"},
+      {"number m.json -o d.inp", "only translate takes -o"},
+  };
+  for (const auto& [arguments, problem] : cases) {
+    const HostRun run = RunPksHost(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    const Lines err = SplitLines(run.err);
+    ASSERT_THAT(err, testing::SizeIs(testing::Gt(1U))) << arguments;
+    EXPECT_EQ(err[0], Concat("pks-host: ", problem));
+    EXPECT_THAT(err[1], StartsWith("usage: pks-host translate"));
+    EXPECT_EQ(run.out, "");
+  }
 }
 
 }  // namespace

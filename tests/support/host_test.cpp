@@ -47,6 +47,15 @@ Lines SplitLines(std::string_view text) {
   return Lines(pieces.begin(), pieces.end() - (pieces.back().empty() ? 1 : 0));
 }
 
+Lines FilesHere() {
+  Lines names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
 testing::Matcher<const Lines&> HasLines(Lines run) { return ContainsRun(std::move(run)); }
 
 void HostTest::SetUp() {

@@ -21,6 +21,8 @@ using Lines = std::vector<std::string>;
 std::string JsonObject(const JsonMembers& members);
 std::string ReadFile(const std::filesystem::path& path);
 Lines SplitLines(std::string_view text);
+// The names of the files in the current folder, in order.
+Lines FilesHere();
 
 // Works in a new, empty current folder. Ends by checking that no handle is left and no iteration
 // is open.
