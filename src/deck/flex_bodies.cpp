@@ -16,13 +16,20 @@ constexpr int kUnusedNodesPerBody = 1000;
 
 constexpr double kWeldDistanceSquared = 1e-6;
 
-// A path cannot be shortened, and may make a line longer than the solver reads.
-void WarnIfTooLong(const Log& log, const DeckFile& deck, std::string_view kind,
-                   const Flex_Body& body) {
-  if (deck.LastLineLength() <= kMaxLineLength) return;
-  log.Line();
-  log.Line("WARNING: The path of ", kind, " [", body.title, "] (id ", body.id, ") makes a line of ",
-           deck.LastLineLength(), " characters, longer than the solver reads!");
+// A path cannot be shortened or cleaned, and may make a line that the solver does not read whole.
+void WarnOfPath(const Log& log, const DeckFile& deck, std::string_view kind, const Flex_Body& body,
+                std::string_view path) {
+  const auto warn = [&](const auto&... problem) {
+    log.Line();
+    log.Line("WARNING: The path of ", kind, " [", body.title, "] (id ", body.id, ") ", problem...,
+             '!');
+  };
+  if (deck.LastLineLength() > kMaxLineLength) {
+    warn("makes a line of ", deck.LastLineLength(), " characters, longer than the solver reads");
+  }
+  if (!std::ranges::all_of(path, IsAscii)) {
+    warn("holds a byte outside 7-bit ASCII, which the solver does not read");
+  }
 }
 
 // Numbers that would reach the marker nodes go on behind them.
@@ -121,9 +128,10 @@ void DeckSmith::WriteSubstructure(const Flex_Body& body, std::string_view set, i
 
   const std::size_t colon = body.fileSpec.find(':');
   const std::string library = PathFromDeck(deckPath, body.fileSpec.substr(colon + 1));
+  const std::string file = WithoutExtension(library);
   deckFile.Line("*ELEMENT, TYPE=z", body.fileSpec.substr(0, colon), ", ELSET=", Quoted(set),
-                ", FILE=", Path{WithoutExtension(library)}, ' ');
-  WarnIfTooLong(log, deckFile, "substructure", body);
+                ", FILE=", Path{file}, ' ');
+  WarnOfPath(log, deckFile, "substructure", body, file);
   WriteLongElementLine(deckFile, body.id, nodes);
 
   const MBS_Marker& frame = Marker(body.cmMarkerIndex);
@@ -154,8 +162,9 @@ void DeckSmith::WriteFeaBodies() {
       if (marker) welds.push_back({kFirstMarkerNode + *marker, node});
     }
     WriteWelds(PartName(body.id, "_ATTACHMENT_WELDS"), welds);
-    deckFile.Line("*INCLUDE, INPUT = ", Path{PathFromDeck(deckPath, body.fileSpec)}, ' ');
-    WarnIfTooLong(log, deckFile, "FEA body", body);
+    const std::string mesh = PathFromDeck(deckPath, body.fileSpec);
+    deckFile.Line("*INCLUDE, INPUT = ", Path{mesh}, ' ');
+    WarnOfPath(log, deckFile, "FEA body", body, mesh);
   }
 }
 

@@ -88,6 +88,30 @@ std::string Ordinal(int number) {
   return Concat(number, number == 1 ? "st" : number == 2 ? "nd" : number == 3 ? "rd" : "th");
 }
 
+// A template goes to the deck as the user wrote it, so the log says where the solver would not read
+// a keyword or data line of it whole. Comment lines may hold anything.
+void WarnOfUnreadableLines(const Log& log, int ordinal, std::string_view text) {
+  std::size_t longest = 0;
+  bool foreign = false;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.starts_with("**")) continue;
+    longest = std::max(longest, line.size());
+    foreign = foreign || !std::ranges::all_of(line, IsAscii);
+  }
+  const auto warn = [&](const auto&... problem) {
+    log.Line();
+    log.Line("WARNING: The ", Ordinal(ordinal), " template ", problem..., '!');
+  };
+  if (longest > kMaxLineLength) {
+    warn("has a line of ", longest, " characters, longer than the solver reads");
+  }
+  if (foreign) warn("has a line with a byte outside 7-bit ASCII, which the solver does not read");
+}
+
 void LogTemplateHelp(const Log& log) {
   log.Line("         The text must start with keywords:");
   for (const Placement& placement : kPlacements) {
@@ -110,6 +134,7 @@ void MBS_Writer::SendOffTemplate(ListPrefix list, std::string_view type, std::st
   // A last template of another type also skips the closing lines.
   if (type != "SOLVER_INPUT") return;
   if (std::optional<Template> placed = PlaceTemplate(text)) {
+    WarnOfUnreadableLines(log, list.index + 1, placed->text);
     dataModel.templateTable.push_back(std::move(*placed));
   } else {
     log.Line();

@@ -127,5 +127,18 @@ TEST_F(DeckLines, APathThatMakesALineTooLongIsWarnedOf) {
   }
 }
 
+TEST_F(DeckLines, APathOutside7BitAsciiIsWarnedOfAndKept) {
+  const std::string mesh = "m\xc3\xa9sh.inp";
+  WriteFile(mesh, "");  // which the deck checker reads
+  Translate({Ground(), Entity("arm", "Body", 2,
+                              Concat(R"("Ixx": 0, "useflex": true, "uselprf": true, )",
+                                     Marker("lprf", 20, "arm"),
+                                     R"(, "flex": {"ABAQUS": {"input_type": "FEA", "func_inp": )",
+                                     R"({"global_value": ")", mesh, R"("}}})"))},
+            {Concat("not 7-bit ASCII: *INCLUDE, INPUT = ", mesh, ' ')});
+  EXPECT_THAT(Warnings(), ElementsAre("WARNING: The path of FEA body [arm] (id 2) holds a byte "
+                                      "outside 7-bit ASCII, which the solver does not read!"));
+}
+
 }  // namespace
 }  // namespace pks2inp

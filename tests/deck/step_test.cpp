@@ -7,6 +7,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::Not;
 
 using Step = TranslationTest;
@@ -120,6 +121,23 @@ TEST_F(Step, TemplatesStandAtTheirSixPositionsAndEndTheirLine) {
   EXPECT_THAT(deck, HasLines({"** 5", "**", "**  Write to binary output database file"}));
   EXPECT_THAT(Lines(deck.end() - 5, deck.end()),
               ElementsAre("*END STEP", rule, title, rule, "** 6"));
+}
+
+TEST_F(Step, ATemplateLineThatTheSolverDoesNotReadWholeGoesAsWrittenWithAWarning) {
+  const std::string longLine = Concat("*PREPRINT,", std::string(250, ' '), "ECHO=NO");  // 267
+  const std::string foreign = " r\xc3\xa9sum\xc3\xa9";
+  const std::string comment = "** \xc3\xa9t\xc3\xa9";  // a comment may hold anything, and be long
+  Translate(
+      {ArmOnGround(),
+       Template(1, Concat(R"(<@ABAQ/MODEL/TAIL>\n)", longLine, R"(\n** )", std::string(300, 'c'))),
+       Template(2, Concat(R"(<@ABAQ/MODEL/HEAD>\n)", comment, R"(\r\n)", foreign)),
+       Template(3, Concat(R"(<@ABAQ/MODEL/HEAD>\n)", comment))},
+      {"not 7-bit ASCII: " + foreign, "line too long: " + longLine});
+  EXPECT_THAT(Warnings(), ElementsAre("WARNING: The 1st template has a line of 267 characters, "
+                                      "longer than the solver reads!",
+                                      "WARNING: The 2nd template has a line with a byte outside "
+                                      "7-bit ASCII, which the solver does not read!"));
+  EXPECT_THAT(deck, IsSupersetOf({longLine, foreign, comment + '\r'}));
 }
 
 TEST_F(Step, AnIllegalTemplateIsReportedAndDropped) {
