@@ -134,7 +134,9 @@ void WriteLinearTorsion(DeckFile& deck, const MBS_SpringDamper& spring) {
     WriteLinearBlock(deck, kElasticity, kTwistComponent, spring.stiffness);
   }
   if (spring.damping > 0.0) WriteLinearBlock(deck, kDamping, kTwistComponent, spring.damping);
-  if (spring.preload == 0.0 && spring.freeLength == 0.0) return;
+  // A stiffness needs its reference even when it is 0: the solver would measure from the start,
+  // where the markers may stand twisted.
+  if (spring.stiffness <= 0.0 && spring.preload == 0.0 && spring.freeLength == 0.0) return;
   WriteReferenceAngle(
       deck,
       spring.stiffness != 0.0 ? PreloadedReference(spring, spring.stiffness) : spring.freeLength,

@@ -192,6 +192,18 @@ TEST_F(RigidBodies, AnInertiaGivenInTheAxesOfTheInertiaMarkerIsTurnedIntoThoseOf
   Translate(
       {ArmWithInertiaMarker("", Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", -1, 0, 0), "false")});
   EXPECT_THAT(deck, HasLines({kRotaryInertia, Fields({"1.", "2.", "3.", "-0.5", "-0.", "-0."})}));
+
+  // So too when the inertia marker is another body's, turned and away, which stays in the model.
+  const std::string arm =
+      Concat(R"("arm": {"$type": "Body", "$label": "Arm", "id": 2, "usecm": true,
+      "mass": 1, "Ixx": 1, "Iyy": 2, "Izz": 3, "Ixy": 0.5, "useim": false, "im": "@turned", )",
+             Marker("cm", 20, "arm"), '}');
+  Translate({Ground(), arm,
+             Marker("turned", 12, "B_Ground",
+                    Concat(Xyz("origin", 0, 7, 0), ", ", Xyz("xaxis", 0, 1, 0), ", ",
+                           Xyz("yaxis", -1, 0, 0)))});
+  EXPECT_THAT(deck, HasLines({kRotaryInertia, Fields({"1.", "2.", "3.", "-0.5", "-0.", "-0."})}));
+  EXPECT_THAT(Warnings(), IsEmpty());
 }
 
 TEST_F(RigidBodies, AnInertiaMarkerAwayFromTheCentreIsWarnedAbout) {

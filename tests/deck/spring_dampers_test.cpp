@@ -285,9 +285,10 @@ TEST_F(SpringDampers, ATorsionSpringTurnsAboutTheZAxesOfItsMarkers) {
                       R"(*ORIENTATION, NAME="TORS_SPR/1_PART/2")", axesI,
                       R"(*CONNECTOR SECTION, ELSET="TORS_SPR/1", BEHAVIOR="TORS_SPR/1_BEHAVIOR")",
                       " ROTATION", R"("TORS_SPR/1_PART/1", "TORS_SPR/1_PART/2")"}));
-  // Without a free angle and a preload there is no reference.
+  // Without a free angle and a preload the stiffness is measured from 0.
   EXPECT_THAT(Behaviour("TORS_SPR/1"),
-              ElementsAre("*CONNECTOR ELASTICITY, COMPONENT=6", Sole("10.")));
+              ElementsAre("*CONNECTOR ELASTICITY, COMPONENT=6", Sole("10."), kReferenceLine,
+                          " , , , , , " + Sole("0.")));
   EXPECT_THAT(log, HasLines({" Sending off   1 linear rotational spring-dampers ...",
                              " Sending off   1 general rotational spring-dampers ..."}));
 }
@@ -307,6 +308,24 @@ TEST_F(SpringDampers, ATorsionSpringsTwistIsTheThirdComponentOfItsRotation) {
   EXPECT_EQ(behaviour, Lines({"*CONNECTOR ELASTICITY, COMPONENT=6", Sole("10."), kReferenceLine,
                               " , , , , , " + Sole("5.729578")}));
   EXPECT_NEAR(10 * (-0.3 - ParseRealList(behaviour[3]).back() / DegreesPerRadian), -4, 1e-6);
+}
+
+// Marker I stands a quarter turn about z from J at the start, and the spring's free angle is 0:
+// the host's torque there is -10*(pi/2 - 0). The deck's 10*(pi/2 - reference) is its negation
+// only with the reference 0; without one the solver would measure from the start, torque-free.
+TEST_F(SpringDampers, ATorsionSpringTwistedAtTheStartIsMeasuredFromItsFreeAngle) {
+  const std::string quarterTurn = Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", -1, 0, 0);
+  Translate(
+      {ArmOnGround(quarterTurn), TorsionSpring("s", 4, {{"kt", Lin("10")}, {"ct", Lin("0")}})});
+  EXPECT_THAT(deck, HasLines({R"(*ORIENTATION, NAME="TORS_SPR/1_PART/2")",
+                              Fields({"0.", "1.", "0.", "-1.", "0.", "0."})}));
+  EXPECT_EQ(Behaviour("TORS_SPR/1"), Lines({"*CONNECTOR ELASTICITY, COMPONENT=6", Sole("10."),
+                                            kReferenceLine, " , , , , , " + Sole("0.")}));
+
+  // A damper alone has no reference.
+  Translate(
+      {ArmOnGround(quarterTurn), TorsionSpring("s", 4, {{"kt", Lin("0")}, {"ct", Lin("2")}})});
+  EXPECT_EQ(Behaviour("TORS_SPR/1"), Lines({"*CONNECTOR DAMPING, COMPONENT=6", Sole("2.")}));
 }
 
 TEST_F(SpringDampers, ATorsionSpringWithBothEndsOnOneBodyTellsItsOrientationsApart) {

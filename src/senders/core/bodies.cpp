@@ -77,9 +77,12 @@ void EmitBody(ModelTraversal& traversal, int index, int count, pksIObject& body,
   } else {
     const Inertia inertia = ReadInertia(m);
     ReadVelocities(m, velocities, 3, 3);
-    traversal.modelWriter.SendOffRigidBody(
-        {count, index}, entity, record.IsGround(),
-        {record.cmMarkerId, record.imMarkerId, record.lprfMarkerId}, mass, inertia, velocities, 0);
+    // Without "useim" the inertia is in the axes of the centre of mass, even where the inertia
+    // marker is one of another body's, which the marker collector leaves in place.
+    const int imMarkerId = record.useIm ? record.imMarkerId : record.cmMarkerId;
+    traversal.modelWriter.SendOffRigidBody({count, index}, entity, record.IsGround(),
+                                           {record.cmMarkerId, imMarkerId, record.lprfMarkerId},
+                                           mass, inertia, velocities, 0);
   }
 }
 

@@ -22,12 +22,13 @@ TEST_F(BodySenders, ABodyGoesByItsKindAndTheGroundIsAtRest) {
               R"("$label": "Arm", "mass": 7, "cm": {"id": 20}, "im": {"id": 21}, "lprf": {"id": 22},
                 "Ixx": 1, "Iyy": 2, "Izz": 3, "Ixy": 4, "Iyz": 5, "Ixz": 6,
                 "vx": 11, "vy": 12, "vz": 13, "wx": 14, "wy": 15, "wz": 16, "use_vy": true, "use_wz": true)")});
+  // Without "useim" the arm's centre of mass stands for its inertia marker, which is no marker.
   EXPECT_THAT(
       writer.calls,
       HasLines(
           {R"(SendOffRigidBody(2, 0, 1, "B_Ground", "B_Ground", true, 10, 10, 10, 0, 0, 0, 0, 0, 0, 0, )"
            "0, 0, 0, 0, 0, 0, false, false, false, false, false, false, 0)",
-           R"(SendOffRigidBody(2, 1, 2, "arm", "Arm", false, 20, 21, 22, 7, 1, 2, 3, 4, 5, 6, )"
+           R"(SendOffRigidBody(2, 1, 2, "arm", "Arm", false, 20, 20, 22, 7, 1, 2, 3, 4, 5, 6, )"
            "11, 12, 13, 14, 15, 16, false, true, false, false, false, true, 0)",
            R"(SendOffPointMass(3, "point", "point", 30, 4, 0, 2, 0, false, true, false))",
            "EndSendOffBodies()"}));
@@ -49,6 +50,7 @@ TEST_F(BodySenders, AFrameThatItsBodyDoesNotUseIsGlobalOrDropped) {
       {Entity("arm", "Body", 2, frames + R"(, "usecm": true, "useim": true, "uselprf": true)")});
   const auto asRead = HasSubstr(", 2, 0, 0, 1, 2, 3, 1,");
   EXPECT_THAT(writer.Calls("SendOffMarker"), ElementsAre(asRead, asRead, asRead));
+  EXPECT_THAT(writer.Calls("SendOffRigidBody"), ElementsAre(HasSubstr("false, 20, 21, 22,")));
 }
 
 TEST_F(BodySenders, ASideOfAPairTakesItsUseFlagsFromThePair) {
