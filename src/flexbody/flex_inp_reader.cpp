@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr char kAttachmentSet[] = "pelorin_attachment_nodes";
 constexpr std::uint32_t kMaxRangeSize = 10'000'000;
+constexpr double kMaxCoordinate = std::numeric_limits<float>::max();
 
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -33,11 +35,23 @@ std::optional<NodeRecord> ReadPlainNode(std::string_view line) {
     while (field != end && IsBlank(*field)) ++field;
     double value = 0.0;
     read = std::from_chars(field, end, value);
-    if (!std::isfinite(value)) return std::nullopt;  // "inf" and "nan" are no numbers here
+    if (!(std::abs(value) <= kMaxCoordinate)) return std::nullopt;  // refused, with its line, below
     coordinate = static_cast<float>(value);
   }
   if (read.ec != std::errc() || read.ptr != end) return std::nullopt;
   return node;
+}
+
+// Text that holds no number gives 0, as ever; infinities and numbers that no float holds give none.
+std::optional<float> ReadCoordinate(std::string_view field) {
+  std::string_view number = TrimLeft(field);
+  if (number.starts_with('-') || number.starts_with('+')) number.remove_prefix(1);
+  if (StartsWithIgnoringCase(number, "inf") || StartsWithIgnoringCase(number, "nan")) {
+    return std::nullopt;
+  }
+  const double value = ParseReal(field);
+  if (!(std::abs(value) <= kMaxCoordinate)) return std::nullopt;
+  return static_cast<float>(value);
 }
 
 // The next line that is neither empty nor a comment, without its indentation.
@@ -53,14 +67,9 @@ std::optional<std::string_view> ReadNextDataLine(LineReader& lines) {
 
 bool FlexInpReader::ParseInpFile(bool isCMS) {
   if (!lines.IsOpen()) return Fail("File not found or could not be opened.");
-  while (const std::optional<std::string_view> line = ReadNextDataLine(lines)) {
-    if (!line->starts_with('*')) {
-      ReadDataLine(*line);
-    } else if (!ReadKeywordLine(*line)) {
-      return false;
-    }
-  }
+  if (!ReadLines()) return false;
   if (lines.Failed()) return Fail("File could not be read to its end.");
+  WarnOfMovedNodes();
 
   attachmentSetFound = !isCMS && nodeSets.contains(kAttachmentSet);
   if (isCMS) CollectInterfaceNodes(retainedDofs);
@@ -76,6 +85,32 @@ bool FlexInpReader::Fail(std::string_view text) {
   return false;
 }
 
+// A keyword line is read once the next line shows that it does not go on there: a keyword line
+// that ends with a comma goes on in the next line, unless that is a keyword line itself.
+bool FlexInpReader::ReadLines() {
+  bool keywordOpen = false;
+  while (const std::optional<std::string_view> line = ReadNextDataLine(lines)) {
+    const bool isKeyword = line->starts_with('*');
+    if (keywordOpen) {
+      if (!isKeyword && Trim(keywordLine, IsBlank).ends_with(',')) {
+        keywordLine += *line;
+        continue;
+      }
+      keywordOpen = false;
+      if (!ReadKeywordLine()) return false;
+    }
+    if (isKeyword) {
+      keywordLine = *line;
+      keywordLineNumber = lines.LineNumber();
+      keywordOpen = true;
+      continue;
+    }
+    // Nodes, nearly every line of a mesh, go straight to their reader.
+    if (!(block == Block::Nodes ? ReadNode(*line) : ReadDataLine(*line))) return false;
+  }
+  return !keywordOpen || ReadKeywordLine();
+}
+
 // There is always a first field.
 void FlexInpReader::SplitKeywordLine(std::string_view line) {
   fields.clear();
@@ -88,14 +123,18 @@ void FlexInpReader::SplitKeywordLine(std::string_view line) {
   }
 }
 
-bool FlexInpReader::ReadKeywordLine(std::string_view line) {
-  SplitKeywordLine(line);
+bool FlexInpReader::ReadKeywordLine() {
+  SplitKeywordLine(keywordLine);
   const std::string_view keyword = fields.front().name;
   block = Block::Ignored;
   if (EqualsIgnoringCase(keyword, "*SUBSTRUCTURE GENERATE")) return ReadSubstructureSettings();
   if (EqualsIgnoringCase(keyword, "*RETAINED NODAL DOFS")) block = Block::RetainedDofs;
   if (EqualsIgnoringCase(keyword, "*NSET")) BeginNodeSet();
-  if (EqualsIgnoringCase(keyword, "*NODE")) block = Block::Nodes;
+  if (EqualsIgnoringCase(keyword, "*NODE")) BeginNodes();
+  if (EqualsIgnoringCase(keyword, "*INCLUDE")) {
+    warnings.push_back(Concat("The *INCLUDE on line ", keywordLineNumber, " will be ignored: \"",
+                              Parameter("INPUT").value_or(""), "\" is not read."));
+  }
   return true;
 }
 
@@ -118,24 +157,33 @@ bool FlexInpReader::ReadSubstructureSettings() {
   return true;
 }
 
-// Blocks of one name add up.
-void FlexInpReader::BeginNodeSet() {
-  block = Block::SetMembers;
-  std::string_view setName;
-  for (const auto& [name, value] : fields) {
-    if (EqualsIgnoringCase(name, "NSET")) setName = value;
-    if (EqualsIgnoringCase(name, "GENERATE")) block = Block::SetRanges;
+// The value of the keyword line's last parameter of that name.
+std::optional<std::string_view> FlexInpReader::Parameter(std::string_view name) const {
+  std::optional<std::string_view> found;
+  for (const InpParameter& field : fields) {
+    if (EqualsIgnoringCase(field.name, name)) found = field.value;
   }
-  openSet = &nodeSets[std::string(setName)];
+  return found;
 }
 
-void FlexInpReader::ReadDataLine(std::string_view line) {
+// Blocks of one name add up.
+void FlexInpReader::BeginNodeSet() {
+  block = Parameter("GENERATE") ? Block::SetRanges : Block::SetMembers;
+  openSet = &nodeSets[std::string(Parameter("NSET").value_or(""))];
+}
+
+void FlexInpReader::BeginNodes() {
+  block = Block::Nodes;
+  const std::optional<std::string_view> setName = Parameter("NSET");
+  openSet = setName ? &nodeSets[std::string(*setName)] : nullptr;
+}
+
+bool FlexInpReader::ReadDataLine(std::string_view line) {
   switch (block) {
     case Block::Ignored:
       break;
     case Block::Nodes:
-      ReadNode(line);
-      break;
+      return ReadNode(line);
     case Block::SetMembers:
       SplitKeywordLine(line);
       for (const InpParameter& field : fields) openSet->Add(field.name);
@@ -149,11 +197,25 @@ void FlexInpReader::ReadDataLine(std::string_view line) {
       retainedDofs.Add(fields.front().name);  // the other fields are degrees of freedom
       break;
   }
+  return true;
 }
 
-void FlexInpReader::ReadNode(std::string_view line) {
-  if (const std::optional<NodeRecord> node = ReadPlainNode(line)) return nodes.push_back(*node);
+bool FlexInpReader::ReadNode(std::string_view line) {
+  std::optional<NodeRecord> node = ReadPlainNode(line);
+  if (!node) node = ReadAnyNode(line);
+  if (!node) return false;
+  if (node->id < nextNewId) {
+    laterNodes.push_back({nodes.size(), lines.LineNumber()});
+  } else {
+    nextNewId = std::uint64_t{node->id} + 1;
+  }
+  if (openSet) openSet->nodeIds.push_back(node->id);
+  nodes.push_back(*node);
+  return true;
+}
 
+// A missing value is 0, and values after the fourth are passed over; either with a warning.
+std::optional<NodeRecord> FlexInpReader::ReadAnyNode(std::string_view line) {
   SplitKeywordLine(line);
   if (fields.size() != 4) {
     const bool tooFew = fields.size() < 4;
@@ -163,10 +225,17 @@ void FlexInpReader::ReadNode(std::string_view line) {
                tooFew ? " Zero will be specified for any coordinates missing." : ""));
     fields.resize(4);
   }
-  const auto coordinate = [&](int field) {
-    return static_cast<float>(ParseReal(fields[field].name));
-  };
-  nodes.push_back({ParseUnsigned(fields[0].name), {coordinate(1), coordinate(2), coordinate(3)}});
+  NodeRecord node{.id = ParseUnsigned(fields[0].name)};
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    const std::optional<float> coordinate = ReadCoordinate(fields[axis + 1].name);
+    if (!coordinate) {
+      Fail(Concat("A coordinate of the node on line ", lines.LineNumber(),
+                  " is infinite, not a number, or too large for single precision."));
+      return std::nullopt;
+    }
+    node.position[axis] = *coordinate;
+  }
+  return node;
 }
 
 // The fields are first, last and step.
@@ -174,7 +243,11 @@ void FlexInpReader::ReadRange() {
   fields.resize(3);
   const std::uint32_t first = ParseUnsigned(fields[0].name);
   const std::uint32_t last = ParseUnsigned(fields[1].name);
-  const int step = fields[2].name.empty() ? 1 : ParseInt(fields[2].name);
+  // A step reaches as far as the ids; a negative one is below 1 rather than wrapped.
+  const std::string_view stepText = fields[2].name;
+  const std::uint32_t step = stepText.empty()            ? 1
+                             : stepText.starts_with('-') ? 0
+                                                         : ParseUnsigned(stepText);
   const auto skip = [&](std::string_view problem) {
     warnings.push_back(Concat("The GENERATE range on line ", lines.LineNumber(), ' ', problem,
                               ". The range will be ignored."));
@@ -186,7 +259,27 @@ void FlexInpReader::ReadRange() {
   if (step < 1) return skip("has a step below 1");
   const std::uint32_t steps = (last - first) / step;
   if (steps >= kMaxRangeSize) return skip(Concat("holds more than ", kMaxRangeSize, " nodes"));
-  openSet->ranges.push_back({first, steps + 1, static_cast<std::uint32_t>(step)});
+  openSet->ranges.push_back({first, steps + 1, step});
+}
+
+// A node gives an id again only if its id was not above every id before it, which in most meshes
+// leaves few to look at. The update passes the nodes of one id in file order, and the host keeps
+// the first.
+void FlexInpReader::WarnOfMovedNodes() {
+  if (laterNodes.empty()) return;
+  std::unordered_map<std::uint32_t, std::size_t> firstOfId;
+  for (const LaterNode& later : laterNodes) firstOfId.emplace(nodes[later.index].id, nodes.size());
+  for (std::size_t index = 0; index < nodes.size(); ++index) {
+    const auto found = firstOfId.find(nodes[index].id);
+    if (found != firstOfId.end() && found->second == nodes.size()) found->second = index;
+  }
+  for (const auto& [index, line] : laterNodes) {
+    const NodeRecord& node = nodes[index];
+    if (node.position == nodes[firstOfId[node.id]].position) continue;
+    warnings.push_back(Concat("Node ", static_cast<std::int32_t>(node.id), " on line ", line,
+                              " was specified before at other coordinates. The first coordinates "
+                              "will be used."));
+  }
 }
 
 void FlexInpReader::NsetRecord::Add(std::string_view idOrSetName) {

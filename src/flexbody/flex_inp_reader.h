@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -60,27 +61,42 @@ class FlexInpReader {
     void Add(std::string_view idOrSetName);
   };
 
+  // A node that may give an id again, and the line that gave it.
+  struct LaterNode {
+    std::size_t index;
+    std::size_t line;
+  };
+
   // What the data lines under the last keyword line hold.
   enum class Block { Ignored, Nodes, SetMembers, SetRanges, RetainedDofs };
 
   void SplitKeywordLine(std::string_view line);
-  bool ReadKeywordLine(std::string_view line);
+  bool ReadLines();
+  bool ReadKeywordLine();
   bool ReadSubstructureSettings();
+  std::optional<std::string_view> Parameter(std::string_view name) const;
   void BeginNodeSet();
-  void ReadDataLine(std::string_view line);
-  void ReadNode(std::string_view line);
+  void BeginNodes();
+  bool ReadDataLine(std::string_view line);
+  bool ReadNode(std::string_view line);
+  std::optional<NodeRecord> ReadAnyNode(std::string_view line);
   void ReadRange();
+  void WarnOfMovedNodes();
   void CollectInterfaceNodes(NsetRecord& start);
   void ExpandRanges(std::vector<IdRange> ranges);
   bool Fail(std::string_view text);
 
   LineReader lines;
-  std::vector<InpParameter> fields;  // of the current line; kept for its storage
+  std::vector<InpParameter> fields;   // of the current line; kept for its storage
+  std::string keywordLine;            // with the lines that continue it
+  std::size_t keywordLineNumber = 0;  // of its first line
   Block block = Block::Ignored;
   bool substructureSeen = false;
   NsetRecord retainedDofs;  // what all the *RETAINED NODAL DOFS blocks name
   std::unordered_map<std::string, NsetRecord> nodeSets;
-  NsetRecord* openSet = nullptr;
+  NsetRecord* openSet = nullptr;      // that the data lines add to; under *NODE, null without NSET
+  std::uint64_t nextNewId = 0;        // above every node id so far
+  std::vector<LaterNode> laterNodes;  // whose ids were not above all ids before them
 };
 
 }  // namespace pks2inp

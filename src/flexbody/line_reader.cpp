@@ -7,6 +7,7 @@ namespace pks2inp {
 namespace {
 
 constexpr std::size_t kBlockSize = 65536;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // of UTF-8, which some editors write
 
 }  // namespace
 
@@ -35,6 +36,9 @@ void LineReader::Refill() {
   if (kept == buffer.size()) buffer.resize(2 * kept);
   file.read(buffer.data() + kept, static_cast<std::streamsize>(buffer.size() - kept));
   unread = {buffer.data(), kept + static_cast<std::size_t>(file.gcount())};
+  if (lineNumber == 0 && kept == 0 && unread.starts_with(kByteOrderMark)) {
+    unread.remove_prefix(kByteOrderMark.size());
+  }
 }
 
 }  // namespace pks2inp

@@ -18,7 +18,8 @@ class LineReader {
   // Whether a read error, rather than the end of the file, ended the lines.
   bool Failed() const { return file.bad(); }
 
-  // The next line, of any length, without its LF or CR LF. It is valid until the next call.
+  // The next line, of any length, without its LF or CR LF, and the first without a byte-order
+  // mark. It is valid until the next call.
   std::optional<std::string_view> Next();
   // Of the line last read, counted from 1.
   std::size_t LineNumber() const { return lineNumber; }

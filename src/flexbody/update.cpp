@@ -45,18 +45,29 @@ std::vector<std::uint32_t> AddNodes(pksIFlexbody& flexbody, std::deque<NodeRecor
   return ids;
 }
 
-// Takes the reader's nodes, and adds to its warnings.
+// Takes the reader's nodes, and adds to its warnings. Of the interface nodes without coordinates,
+// the first few are named, so that a large range that the file lacks makes no flood of lines.
 void ReplaceNodes(pksIFlexbody& flexbody, FlexInpReader& reader, bool isCMS) {
+  constexpr std::size_t kNamedMissingNodes = 10;
+  constexpr std::string_view kNotFound =
+      " could not be found in the INP file.  Defaulting coordinates to origin.";
   flexbody.ClearNodes();
   const std::vector<std::uint32_t> ids = AddNodes(flexbody, std::move(reader.nodes));
   if (!isCMS && !reader.attachmentSetFound) flexbody.AddVectorOfInterfaceNodes(ids);
+  std::size_t missing = 0;
   for (const std::uint32_t id : reader.interfaceNodes) {
     flexbody.AddInterfaceNode(id);
     if (std::ranges::binary_search(ids, id)) continue;
-    reader.warnings.push_back(
-        Concat("Coordinates for interface node ", static_cast<std::int32_t>(id),
-               " could not be found in the INP file.  Defaulting coordinates to origin."));
+    if (++missing <= kNamedMissingNodes) {
+      reader.warnings.push_back(
+          Concat("Coordinates for interface node ", static_cast<std::int32_t>(id), kNotFound));
+    }
     flexbody.AddNode(id, 0.0F, 0.0F, 0.0F);
+  }
+  if (missing > kNamedMissingNodes) {
+    const std::size_t more = missing - kNamedMissingNodes;
+    reader.warnings.push_back(
+        Concat("Coordinates for ", more, " more interface node", more == 1 ? "" : "s", kNotFound));
   }
   flexbody.CommitNodeChanges();
 }
@@ -73,19 +84,29 @@ std::optional<std::string_view> ProperLibrary(const FlexInpReader& reader) {
   return name;
 }
 
-bool StoreLibrary(pksIFlexbody& flexbody, const FlexInpReader& reader, const std::string& path) {
-  const std::optional<std::string_view> library = ProperLibrary(reader);
-  if (!reader.hasType || !library) {
-    Post(Concat("*SUBSTRUCTURE GENERATE statement ",
-                reader.hasType ? "does not contain a proper library"
-                               : "does not exist or does not contain a proper type",
-                " within the INP file \"", path, "\"."));
-    return false;
+// Why a file that was read cannot make the body; nothing when it can.
+std::optional<std::string> Refusal(const FlexInpReader& reader, bool isCMS, std::string_view path) {
+  const auto statement = [path](std::string_view problem) {
+    return Concat(problem, " within the INP file \"", path, "\".");
+  };
+  if (reader.nodes.empty()) {
+    return statement("*NODE statement does not exist or does not contain a node");
   }
-  SetMember(flexbody, "ABAQUS.default_func_sup.value", Concat('"', *library, '"'));
+  if (!isCMS) return std::nullopt;
+  if (!reader.hasType) {
+    return statement(
+        "*SUBSTRUCTURE GENERATE statement does not exist or does not contain a proper type");
+  }
+  if (!ProperLibrary(reader)) {
+    return statement("*SUBSTRUCTURE GENERATE statement does not contain a proper library");
+  }
+  return std::nullopt;
+}
+
+void StoreLibrary(pksIFlexbody& flexbody, std::string_view library) {
+  SetMember(flexbody, "ABAQUS.default_func_sup.value", Concat('"', library, '"'));
   SetMember(flexbody, "ABAQUS.default_func_sup.working_path",
             flexbody.GetFullLocalVarname() + ".ABAQUS.func_inp.global_path");
-  return true;
 }
 
 }  // namespace
@@ -105,6 +126,11 @@ bool ImportFlexbody(pksIFlexbody& flexbody) {
                 "\": ", reader.errorText));
     return false;
   }
+  // The body is written to only once the whole file has been found good.
+  if (const std::optional<std::string> refusal = Refusal(reader, isCMS, path)) {
+    Post(*refusal);
+    return false;
+  }
   ReplaceNodes(flexbody, reader, isCMS);
   if (!reader.warnings.empty()) {
     Post(Concat("The following warnings were encountered while parsing the ABAQUS INP File \"",
@@ -112,7 +138,8 @@ bool ImportFlexbody(pksIFlexbody& flexbody) {
          reader.warnings);
   }
   if (reader.hasType) SetMember(flexbody, "ABAQUS.z_num", Concat(reader.typeNumber));
-  return !isCMS || StoreLibrary(flexbody, reader, path);
+  if (isCMS) StoreLibrary(flexbody, *ProperLibrary(reader));
+  return true;
 }
 
 }  // namespace pks2inp

@@ -5,8 +5,7 @@
 
 namespace pks2inp {
 
-// Errors and warnings go to the session log. When the file cannot be read the body stays as it was;
-// when only a substructure setting is missing, the nodes have been replaced all the same.
+// Errors and warnings go to the session log. An import that fails leaves the body as it was.
 bool ImportFlexbody(pksIFlexbody& flexbody);
 
 }  // namespace pks2inp

@@ -18,6 +18,13 @@ class InpReader : public HostTest {
     EXPECT_TRUE(reader.ParseInpFile(isCMS)) << reader.errorText;
     return reader;
   }
+
+  static std::string ParseError(std::string_view text) {
+    WriteFile("body.inp", text);
+    FlexInpReader reader("body.inp");
+    EXPECT_FALSE(reader.ParseInpFile(true)) << text;
+    return reader.errorText;
+  }
 };
 
 auto IsNode(std::uint32_t id, float x, float y, float z) {
@@ -42,7 +49,7 @@ TEST_F(InpReader, NodeLinesAreReadUnderTheNodeKeywordOnly) {
       "*NODE OUTPUT\n"
       "98, 0, 0, 0\n"
       "*node\n"
-      "1, inf, 1e-999, 3\n"
+      "1, 0, 1e-999, 3\n"
       "2, 4, 5, 6");
   EXPECT_THAT(reader.nodes,
               ElementsAre(IsNode(7, 1.5, -20, 0.25), IsNode(4294967295, 1.5, 2, 0),
@@ -76,7 +83,6 @@ TEST_F(InpReader, InterfaceNodesOfASubstructureAreItsRetainedNodes) {
   } cases[] = {
       {"9, 1, 6\nA, 1, 3\n*Nset, nset = A\n5, 9", {5, 9}},
       {"5, 1, 6\na, 1, 3\n*NSET, NSET=A\n9", {5}, {MissingSet("a")}},
-      {"A\n*NODE, NSET=A\n9, 0, 0, 0", {}, {MissingSet("A")}},
       {"A\nC\n*NSET, NSET=A\n1e5, B\n*NSET, NSET=B\nD, 2",
        {2},
        {MissingSet("1e5"), MissingSet("D"), MissingSet("C")}},
@@ -86,12 +92,77 @@ TEST_F(InpReader, InterfaceNodesOfASubstructureAreItsRetainedNodes) {
       {"A\n*NSET, generate, NSET=A\n1, 3\n10, 15, 2,\n20, 21,\n*NSET, NSET=A\n30, 33",
        {1, 2, 3, 10, 12, 14, 20, 21, 30, 33}},
       {"A\n*NSET, NSET=A, GENERATE\n4294967290, 4294967295, 4", {4294967290, 4294967294}},
+      // A step of as much as the largest id leaves the first node alone.
+      {"A\n*NSET, NSET=A, GENERATE\n1, 4294967295, 4294967295\n7, 9, 99999999999", {1, 7}},
   };
   for (const auto& [text, ids, warnings] : cases) {
     const FlexInpReader reader = Parse(Concat("*Retained Nodal Dofs\n", text));
     EXPECT_EQ(reader.interfaceNodes, ids) << text;
     EXPECT_EQ(reader.warnings, warnings) << text;
   }
+}
+
+TEST_F(InpReader, TheNodeKeywordPutsItsNodesIntoItsSet) {
+  const FlexInpReader reader = Parse(
+      "*RETAINED NODAL DOFS\nretained\n*NODE, NSET=retained\n1, 0, 0, 0\n2, 0, 0, 0\n"
+      "*NODE\n3, 0, 0, 0\n*Node, nset=retained\n4, 1, 1, 1\n");
+  EXPECT_THAT(reader.interfaceNodes, ElementsAre(1, 2, 4));
+  EXPECT_THAT(reader.warnings, IsEmpty());
+  EXPECT_TRUE(
+      Parse("*NODE, NSET=pelorin_attachment_nodes\n5, 0, 0, 0\n", false).attachmentSetFound);
+}
+
+TEST_F(InpReader, AKeywordLineThatEndsWithACommaGoesOnInTheNextLine) {
+  const FlexInpReader reader = Parse(
+      "*SUBSTRUCTURE GENERATE, TYPE=Z1, \n"
+      "** a comment between\n"
+      " LIBRARY=arm,\n"
+      "OVERWRITE\n"
+      "*RETAINED NODAL DOFS\nA\n"
+      "*NSET,\nNSET=A,\nGENERATE\n1, 5, 2\n"
+      "*NODE,\n"
+      "*NSET, NSET=B\n7, 0, 0, 0\n"
+      "*NODE,\n NSET=C\n8, 1, 2\n");
+  EXPECT_EQ(reader.typeNumber, 1);
+  EXPECT_TRUE(reader.hasLibrary);
+  EXPECT_EQ(reader.library, "arm");
+  EXPECT_THAT(reader.interfaceNodes, ElementsAre(1, 3, 5));
+  // A keyword line goes on no other keyword line: 7 is a member of B, not a node.
+  EXPECT_THAT(reader.nodes, ElementsAre(IsNode(8, 1, 2, 0)));
+  EXPECT_THAT(reader.warnings,
+              ElementsAre("Too few values specified for a node on line 16. Zero will be specified "
+                          "for any coordinates missing."));
+}
+
+TEST_F(InpReader, WhatIsNotUsedIsWarnedOfWithItsLine) {
+  const auto moved = [](std::string_view node, int line) {
+    return Concat("Node ", node, " on line ", line,
+                  " was specified before at other coordinates. The first coordinates will be "
+                  "used.");
+  };
+  const std::pair<const char*, Lines> cases[] = {
+      {"*NODE\n1, 0, 0, 0\n*INCLUDE, INPUT=more.inp\n2, 0, 0, 0\n",
+       {"The *INCLUDE on line 3 will be ignored: \"more.inp\" is not read."}},
+      {"** head\n*Include,\n input = sub/a.inp\n*NODE\n1, 0, 0, 0\n",
+       {"The *INCLUDE on line 2 will be ignored: \"sub/a.inp\" is not read."}},
+      {"*NODE\n5, 1, 2, 3\n6, 0, 0, 0\n5, 1, 2, 3\n5, 1, 2, 4\n*NODE\n5, 9, 9\n",
+       {"Too few values specified for a node on line 7. Zero will be specified for any coordinates "
+        "missing.",
+        moved("5", 5), moved("5", 7)}},
+      {"*NODE\n3, 0, 0, 0\n2, 0, 0, 0\n0, 1, 0, 0\n0, 2, 0, 0\n-1, 0, 0, 0\n4294967295, 0, 0, 1\n",
+       {moved("0", 5), moved("-1", 7)}},
+  };
+  for (const auto& [text, warnings] : cases) EXPECT_EQ(Parse(text).warnings, warnings) << text;
+}
+
+TEST_F(InpReader, ACoordinateThatNoFloatHoldsFailsTheParseWithItsLine) {
+  for (const char* node : {"2, inf, 0, 0", "2, 0, -Infinity, 0", "2, 0, 0, nan", "2, 1e39, 0, 0",
+                           "2, 0, -3.5e38, 0", "2,0,0,1e999", "2, 0, 0, +INF, 7", "2, NaN"}) {
+    EXPECT_EQ(ParseError(Concat("*NODE\n1, 0, 0, 0\n", node, '\n')),
+              "A coordinate of the node on line 3 is infinite, not a number, or too large for "
+              "single precision.");
+  }
+  EXPECT_THAT(Parse("*NODE\n2, 3.4e38, 1e-999, -0\n").nodes, ElementsAre(IsNode(2, 3.4e38F, 0, 0)));
 }
 
 TEST_F(InpReader, ABadRangeIsSkippedWithAWarningThatGivesItsLine) {

@@ -84,10 +84,25 @@ TEST_F(FlexbodyUpdate, AnInterfaceNodeWithoutCoordinatesLandsAtTheOrigin) {
 TEST_F(FlexbodyUpdate, ABodyThatCannotBeUpdatedStaysAsItWas) {
   WriteFile("good.inp", kNodes);
   WriteFile("twice.inp", "*NODE\n1\n*SUBSTRUCTURE GENERATE, TYPE=Z1\n*SUBSTRUCTURE GENERATE");
+  // The warnings of a file that is not used are not posted.
+  WriteFile("no_type.inp", Concat(kNodes, "8, 1, 1, 1, 1\n*SUBSTRUCTURE GENERATE, LIBRARY=sub"));
+  WriteFile("no_library.inp", Concat(kNodes, "*SUBSTRUCTURE GENERATE, TYPE=Z2\n"));
+  WriteFile("empty.inp", "");
+  constexpr char kBinary[] =
+      "\x7f"
+      "ELF\x02\x01\0\0\n\xff*\0\r\n\x89PNG";
+  WriteFile("binary.inp", {kBinary, sizeof kBinary - 1});
+  WriteFile("no_node.inp", "*NSET, NSET=pelorin_attachment_nodes\n1\n");
+  WriteFile("empty_block.inp", "*NODE\n*ELEMENT, TYPE=B31\n1, 1, 2\n");
+  WriteFile("infinite.inp", Concat(kNodes, "8, 1, 1e39, 1\n"));
   std::filesystem::create_directory("folder");
   const auto error = [](std::string_view file, std::string_view text) {
     return Lines{Concat("An error occurred while reading flex data in ABAUQS INP File ",
                         Quoted(file), ": ", text)};
+  };
+  const auto nothing = [](std::string_view file) {
+    return Lines{Concat("*NODE statement does not exist or does not contain a node within the ",
+                        "INP file ", Quoted(file), ".")};
   };
   const std::tuple<const char*, const char*, Lines> cases[] = {
       {"fea", "good.inp", {}},
@@ -98,27 +113,71 @@ TEST_F(FlexbodyUpdate, ABodyThatCannotBeUpdatedStaysAsItWas) {
        error("twice.inp",
              "Multiple \"*Substructure Generate\" commands have been found in the file -- this is "
              "not allowed.")},
+      {"CMS",
+       "no_type.inp",
+       {"*SUBSTRUCTURE GENERATE statement does not exist or does not contain a proper type within "
+        "the INP file " +
+        Quoted("no_type.inp") + "."}},
+      {"CMS",
+       "no_library.inp",
+       {"*SUBSTRUCTURE GENERATE statement does not contain a proper library within the INP file " +
+        Quoted("no_library.inp") + "."}},
+      {"FEA", "empty.inp", nothing("empty.inp")},
+      {"FEA", "binary.inp", nothing("binary.inp")},
+      {"FEA", "no_node.inp", nothing("no_node.inp")},
+      {"CMS", "empty_block.inp", nothing("empty_block.inp")},
+      {"FEA", "infinite.inp",
+       error("infinite.inp",
+             "A coordinate of the node on line 5 is infinite, not a number, or too large for "
+             "single precision.")},
   };
   for (const auto& [inputType, file, lines] : cases) {
     LoadBody(inputType, file);
     EXPECT_FALSE(Update()) << file;
     EXPECT_EQ(log, lines);
-    EXPECT_THAT(Mesh().interfaceIds, ElementsAre(100));
-    EXPECT_EQ(Setting("z_num"), "99");
+    EXPECT_THAT(Mesh().nodes, ElementsAre(FieldsAre(100, ElementsAre(0, 0, 0)))) << file;
+    EXPECT_THAT(Mesh().interfaceIds, ElementsAre(100)) << file;
+    EXPECT_EQ(Setting("z_num"), "99") << file;
+    EXPECT_EQ(Setting("default_func_sup.value"), "old") << file;
   }
 }
 
-TEST_F(FlexbodyUpdate, ASubstructureWithoutTypeFailsAfterItsNodesAreReplaced) {
-  EXPECT_FALSE(Update("CMS", Concat(kNodes, "*SUBSTRUCTURE GENERATE, LIBRARY=sub")));
-  EXPECT_THAT(log, ElementsAre("*SUBSTRUCTURE GENERATE statement does not exist or does not "
-                               "contain a proper type within the INP file " +
-                               Quoted() + "."));
-  EXPECT_EQ(Mesh().nodes.size(), 3U);
-  EXPECT_EQ(Setting("default_func_sup.value"), "old");
+TEST_F(FlexbodyUpdate, AByteOrderMarkHidesNoKeyword) {
+  ASSERT_TRUE(Update("FEA", "\xEF\xBB\xBF*NODE\n4, 1, 2, 3\n"));
+  EXPECT_THAT(Mesh().nodes, ElementsAre(FieldsAre(4, ElementsAre(1, 2, 3))));
+}
+
+TEST_F(FlexbodyUpdate, OnlyTheFirstTenInterfaceNodesWithoutCoordinatesAreNamed) {
+  const auto missing = [](int id) {
+    return Concat("Coordinates for interface node ", id,
+                  " could not be found in the INP file.  Defaulting coordinates to origin.");
+  };
+  // The file has nodes 1 and 2; the range reaches to the last id.
+  const std::pair<int, const char*> cases[] = {
+      {12, nullptr},
+      {13,
+       "Coordinates for 1 more interface node could not be found in the INP file.  "
+       "Defaulting coordinates to origin."},
+      {30,
+       "Coordinates for 18 more interface nodes could not be found in the INP file.  "
+       "Defaulting coordinates to origin."},
+  };
+  for (const auto& [last, more] : cases) {
+    ASSERT_TRUE(Update(
+        "FEA", Concat("*NODE\n1, 0, 0, 0\n2, 0, 0, 0\n",
+                      "*NSET, NSET=pelorin_attachment_nodes, GENERATE\n1, ", last, ", 1\n")));
+    Lines lines{"The following warnings were encountered while parsing the ABAQUS INP File " +
+                Quoted() + ":"};
+    for (int id = 3; id <= 12; ++id) lines.push_back(missing(id));
+    if (more) lines.emplace_back(more);
+    EXPECT_EQ(log, lines) << last;
+    EXPECT_EQ(Mesh().nodes.size(), static_cast<std::size_t>(last));
+    EXPECT_EQ(Mesh().interfaceIds.size(), static_cast<std::size_t>(last));
+  }
 }
 
 TEST_F(FlexbodyUpdate, ALibraryNameCannotBreakOutOfItsQuotes) {
-  const std::string statement = "*SUBSTRUCTURE GENERATE, TYPE=Z3, ";
+  const std::string statement = Concat(kNodes, "*SUBSTRUCTURE GENERATE, TYPE=Z3, ");
   EXPECT_TRUE(Update("CMS", statement + R"(LIBRARY="my lib")"));
   EXPECT_EQ(Setting("default_func_sup.value"), "my lib");
 
@@ -128,7 +187,7 @@ TEST_F(FlexbodyUpdate, ALibraryNameCannotBreakOutOfItsQuotes) {
     EXPECT_THAT(log, ElementsAre("*SUBSTRUCTURE GENERATE statement does not contain a proper "
                                  "library within the INP file " +
                                  Quoted() + "."));
-    EXPECT_EQ(Setting("z_num"), "3");
+    EXPECT_EQ(Setting("z_num"), "99");
     EXPECT_EQ(Setting("default_func_sup.value"), "old");
   }
 }
