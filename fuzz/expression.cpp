@@ -6,6 +6,13 @@
 #include <cstdlib>
 
 #include "expression/evaluator.h"
+#include "standin/host.h"
+
+// The stand-in's parser counts its evaluations in the host, which here is only that.
+standin::Host& standin::TheHost() {
+  static Host host;
+  return host;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace pks2inp;
