@@ -63,20 +63,31 @@ Force ReadForce(ListPrefix list, pksIObject& object) {
   force.actionOnly = !isBushing && m.Shared().Flag("action_only");
   force.user = isBushing || m.Flag("user");
   force.constant = !isBushing && IsConstantForce(m, m.Text("type"));
-  force.connector = ReadConnector(m);
-  force.ends = {.iMarkerId = force.connector.iMarkerId,
-                .jFloatMarkerId = m.Int("jfloat.id"),
-                .refMarkerId = m.Int(isBushing ? "j.id" : "rm.id"),
-                .body1Id = force.connector.body1Id,
-                .body2Id = force.connector.body2Id,
-                .refBodyId = m.Int(isBushing ? "b2.id" : "rm.body.id")};
+  ConnectorQuadruple& ids = force.connector;
+  ids.iMarkerId = m.Int("i.id");
+  ids.jMarkerId = m.Int("j.id");
+  const int refMarkerId = isBushing ? ids.jMarkerId : m.Int("rm.id");
+  const int jFloatMarkerId = m.Int("jfloat.id");
+  ids.body1Id = m.Int("b1.id");
+  ids.body2Id = m.Int("b2.id");
+  force.ends = {.iMarkerId = ids.iMarkerId,
+                .jFloatMarkerId = jFloatMarkerId,
+                .refMarkerId = refMarkerId,
+                .body1Id = ids.body1Id,
+                .body2Id = ids.body2Id,
+                .refBodyId = isBushing ? ids.body2Id : m.Int("rm.body.id")};
   return force;
 }
 
-// Unlike other entities, a force names the default library with no text at all.
+// Unlike other entities, a force names the default library with no text at all, and is asked for
+// its library before its parameter text.
 UserSubroutineTriple ReadForceSubroutine(const Members& m, std::string_view defaultRoutine) {
-  UserSubroutineTriple subroutine = ReadUserSubroutine(m, defaultRoutine);
-  if (!m.Flag("use_local_dll")) subroutine.dllName.reset();
+  UserSubroutineTriple subroutine{.routineName = std::string(defaultRoutine)};
+  if (m.Flag("use_local_dll")) {
+    subroutine.dllName = m.Text("local_dll");
+    subroutine.routineName = m.Text("local_funcname");
+  }
+  subroutine.usrSub = m.Text("usr_sub");
   return subroutine;
 }
 
