@@ -59,6 +59,17 @@ UserSubroutineTriple ReadUserSubroutine(const Members& m, std::string_view defau
   return {std::move(usrSub), "", std::string(defaultRoutine)};
 }
 
+UserSubroutineTriple ReadLibraryThenUserSubroutine(const Members& m,
+                                                   std::string_view defaultRoutine) {
+  UserSubroutineTriple subroutine{.routineName = std::string(defaultRoutine)};
+  if (m.Flag("use_local_dll")) {
+    subroutine.dllName = m.Text("local_dll");
+    subroutine.routineName = m.Text("local_funcname");
+  }
+  subroutine.usrSub = m.Text("usr_sub");
+  return subroutine;
+}
+
 bool DeclinesUserSubroutine(const Members& m) { return m.Text("user") == "false"; }
 
 }  // namespace pks2inp

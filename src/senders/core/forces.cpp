@@ -79,18 +79,6 @@ Force ReadForce(ListPrefix list, pksIObject& object) {
   return force;
 }
 
-// Unlike other entities, a force names the default library with no text at all, and is asked for
-// its library before its parameter text.
-UserSubroutineTriple ReadForceSubroutine(const Members& m, std::string_view defaultRoutine) {
-  UserSubroutineTriple subroutine{.routineName = std::string(defaultRoutine)};
-  if (m.Flag("use_local_dll")) {
-    subroutine.dllName = m.Text("local_dll");
-    subroutine.routineName = m.Text("local_funcname");
-  }
-  subroutine.usrSub = m.Text("usr_sub");
-  return subroutine;
-}
-
 // The letter is the first of the components' names: 'f' or 't'.
 Point3 ReadConstants(const Members& m, char letter) {
   return m.Vector(Concat(letter, "x.lin"), Concat(letter, "y.lin"), Concat(letter, "z.lin"));
@@ -144,13 +132,14 @@ constexpr UserOperation kUserForceTorque{&Api::SendOffActionOnlyUserSubForceTorq
                                          &Api::SendOffActionReactionUserSubForceTorque};
 
 void EmitVector(Api& writer, const Force& f, const VectorFamily& family) {
-  if (f.user) return family.user.Send(writer, f, ReadForceSubroutine(f.m, family.defaultRoutine));
+  if (f.user)
+    return family.user.Send(writer, f, ReadLibraryThenUserSubroutine(f.m, family.defaultRoutine));
   if (f.constant) return family.constant.Send(writer, f, ReadConstants(f.m, family.letter));
   family.general.Send(writer, f, ReadProperties(f.m, family.letter));
 }
 
 void EmitForceTorque(Api& writer, const Force& f) {
-  if (f.user) return kUserForceTorque.Send(writer, f, ReadForceSubroutine(f.m, "GFOSUB"));
+  if (f.user) return kUserForceTorque.Send(writer, f, ReadLibraryThenUserSubroutine(f.m, "GFOSUB"));
   const auto send = [&](auto actionOnly, auto actionReaction, auto read) {
     const ActionReactionSextuple& e = f.ends;
     const auto force = read(f.m, 'f');
@@ -225,7 +214,8 @@ void EmitNativeScalar(Api& writer, const Force& f, const ScalarFamily& family) {
   const int i = f.connector.iMarkerId;
   const int j = f.connector.jMarkerId;
   if (f.user) {
-    (writer.*family.nativeUser)(f.entity, i, j, f.actionOnly, ReadForceSubroutine(f.m, "SFOSUB"));
+    (writer.*family.nativeUser)(f.entity, i, j, f.actionOnly,
+                                ReadLibraryThenUserSubroutine(f.m, "SFOSUB"));
   } else if (f.constant) {
     (writer.*family.nativeConstant)(f.entity, i, j, f.m.Child(family.property).Real("lin"), false);
   } else {
