@@ -25,6 +25,9 @@ struct Host {
 
   // When set, hears every child that is asked for by path, and the flag of the call.
   std::function<void(std::string_view path, bool followReference)> childAskedFor;
+  // When set, hears every call for an object's name or label, by the name of the call, and the
+  // object's own varname.
+  std::function<void(std::string_view call, std::string_view varname)> nameAskedFor;
 
   // Every call that has a status is counted, and from the one with this number on, this many fail.
   std::int64_t calls = 0;

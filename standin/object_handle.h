@@ -48,13 +48,25 @@ class NodeHandle : public CountedHandle<Interface>, public NodeHolder {
   NodeHandle(Model& model, Node& node) : NodeHolder{model, node} {}
 
   std::string GetType() override { return std::string(node.Type()); }
-  std::string GetVarname() override { return std::string(node.varname); }
-  std::string GetLabel() override { return std::string(node.Label()); }
+  std::string GetVarname() override {
+    Heard("GetVarname");
+    return std::string(node.varname);
+  }
+  std::string GetLabel() override {
+    Heard("GetLabel");
+    return std::string(node.Label());
+  }
   std::string GetFullVarname(bool local) override {
     return local ? node.FullLocalVarname() : node.FullVarname();
   }
-  std::string GetFullLocalVarname() override { return node.FullLocalVarname(); }
-  std::string GetFullLocalLabel() override { return node.FullLocalLabel(); }
+  std::string GetFullLocalVarname() override {
+    Heard("GetFullLocalVarname");
+    return node.FullLocalVarname();
+  }
+  std::string GetFullLocalLabel() override {
+    Heard("GetFullLocalLabel");
+    return node.FullLocalLabel();
+  }
 
   bool GetState() override { return node.active; }
   bool IsDataMember() override { return node.IsDataMember(); }
@@ -106,6 +118,10 @@ class NodeHandle : public CountedHandle<Interface>, public NodeHolder {
   }
 
  private:
+  void Heard(std::string_view call) const {
+    if (TheHost().nameAskedFor) TheHost().nameAskedFor(call, node.varname);
+  }
+
   int Begin(std::vector<Node*> nodes) {
     if (TheHost().Refuses()) return kFailed;
     ++TheHost().openIterations;

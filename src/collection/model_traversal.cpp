@@ -25,7 +25,11 @@ ModelTraversal::ModelTraversal(Model_API& modelWriter, qzISession* hostSession,
 
 std::optional<int> ModelTraversal::BodyVertex(const Members& body) const {
   const int id = body.Int("id");
-  if (!body.Flag("useflex")) return rigidBodyById.Find(id);
+  return BodyVertex(id, body.Flag("useflex"));
+}
+
+std::optional<int> ModelTraversal::BodyVertex(int id, bool onFlexBody) const {
+  if (!onFlexBody) return rigidBodyById.Find(id);
   const std::optional<int> position = flexBodyById.Find(id);
   if (!position) return std::nullopt;
   return Count(rigidBodyRecords) + *position;

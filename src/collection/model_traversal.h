@@ -27,6 +27,7 @@ struct ModelTraversal {
 
   // The body's vertex in jointEdges; none for a point mass or a body that was not collected.
   std::optional<int> BodyVertex(const Members& body) const;
+  std::optional<int> BodyVertex(int id, bool onFlexBody) const;
 
   qzISession* hostSession;
   pksIObject& hostModel;

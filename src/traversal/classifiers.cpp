@@ -113,11 +113,15 @@ void ClassifySolverArray(ModelTraversal& traversal, int /*index*/, int /*count*/
 void ClassifyJoint(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& joint) {
   const Members m(joint);
   if (m.Shared().Flag("isbush")) return;  // its bushing stands for it
+  const bool onFlexBody1 = m.Flag("b1.useflex");
+  const bool onFlexBody2 = m.Flag("b2.useflex");
+  const int body1Id = m.Int("b1.id");
+  const int body2Id = m.Int("b2.id");
   const JointFamily* family = FindJointFamily(m.Text("type"));
   if (!family) return WarnOfUnknownType(m);
   HandleList& list = traversal.*family->list;
-  const std::optional<int> vertex1 = traversal.BodyVertex(m.Child("b1"));
-  const std::optional<int> vertex2 = traversal.BodyVertex(m.Child("b2"));
+  const std::optional<int> vertex1 = traversal.BodyVertex(body1Id, onFlexBody1);
+  const std::optional<int> vertex2 = traversal.BodyVertex(body2Id, onFlexBody2);
   if (family->edgeType != JointType::None && vertex1 && vertex2) {
     traversal.jointEdges.AddJointEdge(Count(list), family->edgeType, *vertex1, *vertex2);
   }
@@ -128,9 +132,10 @@ void ClassifyJoint(ModelTraversal& traversal, int /*index*/, int /*count*/, pksI
 void ClassifySpringDamper(ModelTraversal& traversal, int /*index*/, int /*count*/,
                           pksIObject& spring) {
   const Members m(spring);
+  const bool user = m.Flag("user");
   const SpringFamily* family = FindSpringFamily(m.Text("type"));
   if (!family) return WarnOfUnknownType(m);
-  if (m.Flag("user")) return AppendHandleCopy(traversal.*family->user, spring);
+  if (user) return AppendHandleCopy(traversal.*family->user, spring);
   const bool linearStiffness = IsLinearProperty(m, family->law.stiffness);
   const bool linearDamping = IsLinearProperty(m, family->law.damping);
   ListByLinearity(traversal, spring, linearStiffness || linearDamping,
@@ -166,9 +171,9 @@ void ClassifyBush(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIO
 
 void ClassifyForce(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& force) {
   const Members m(force);
-  const std::string type = m.Text("type");
   const bool actionOnly = m.Shared().Flag("action_only");
   const bool user = m.Flag("user");
+  const std::string type = m.Text("type");
   const bool constant = IsConstantForce(m, type);
   const bool split = type == "FORCE_AND_TORQUE" && !user && traversal.isNonNativeSolverMode;
   if (!FindRow(kForceFamilies, &ForceFamily::type, type)) return WarnOfUnknownType(m);

@@ -58,6 +58,20 @@ Lines FilesHere() {
 
 testing::Matcher<const Lines&> HasLines(Lines run) { return ContainsRun(std::move(run)); }
 
+AskedFor::AskedFor() {
+  standin::TheHost().childAskedFor = [this](std::string_view path, bool /*follow*/) {
+    heard.emplace_back(path);
+  };
+  standin::TheHost().nameAskedFor = [this](std::string_view call, std::string_view varname) {
+    heard.push_back(Concat(call, '(', varname, ')'));
+  };
+}
+
+AskedFor::~AskedFor() {
+  standin::TheHost().childAskedFor = nullptr;
+  standin::TheHost().nameAskedFor = nullptr;
+}
+
 void HostTest::SetUp() {
   std::string name = std::filesystem::temp_directory_path() / "pks2inp-XXXXXX";
   ASSERT_NE(mkdtemp(name.data()), nullptr);

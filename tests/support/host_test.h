@@ -56,6 +56,18 @@ class HostTest : public testing::Test {
   std::filesystem::path folder;
 };
 
+// While it lives, hears the paths of the children that are asked for and the calls for names, with
+// the varname of the object asked ("GetFullLocalLabel(arm)"), in the order in which they come.
+class AskedFor {
+ public:
+  AskedFor();
+  ~AskedFor();
+  AskedFor(const AskedFor&) = delete;
+  AskedFor& operator=(const AskedFor&) = delete;
+
+  Lines heard;
+};
+
 // Matches lines among which these stand, one right after the other.
 testing::Matcher<const Lines&> HasLines(Lines run);
 

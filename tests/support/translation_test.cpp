@@ -18,6 +18,16 @@ void TraversalTest::Traverse(const JsonMembers& members) {
   TraverseModel(traversal);
 }
 
+Lines TraversalTest::AskedForBy(void (*send)(ModelTraversal&, int, int, pksIObject&),
+                                std::string_view path) {
+  const ObjectHandle entity = Get(path);
+  const Handle<qzISession> session = HostSession();
+  ModelTraversal traversal(writer.Api(), session.Get(), *root);
+  const AskedFor asked;
+  send(traversal, 0, 1, *entity);
+  return asked.heard;
+}
+
 void TranslationTest::Translate(JsonMembers members, const Lines& expectedProblems) {
   const std::string given = JsonObject(members);
   if (given.find("\"SolverMode\"") == given.npos) members.push_back(SolverMode("ABAQUS"));

@@ -1,6 +1,7 @@
 // Fixtures that run a model through the traversal, or through a whole translation.
 #pragma once
 
+#include "collection/model_traversal.h"
 #include "tests/support/host_test.h"
 #include "tests/support/models.h"
 #include "tests/support/recording_writer.h"
@@ -12,6 +13,9 @@ class TraversalTest : public HostTest {
  protected:
   // Loads the model and walks it. The calls and the log start anew.
   void Traverse(const JsonMembers& members);
+  // What a sender asks the host for (AskedFor) when it is handed the entity at the path alone, in
+  // a traversal of the model that is loaded.
+  Lines AskedForBy(void (*send)(ModelTraversal&, int, int, pksIObject&), std::string_view path);
 
   RecordingWriter writer;
 };

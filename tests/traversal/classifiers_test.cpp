@@ -1,3 +1,5 @@
+#include "traversal/classifiers.h"
+
 #include "tests/support/force_elements.h"
 #include "tests/support/translation_test.h"
 #include "text/text.h"
@@ -74,6 +76,25 @@ TEST_F(Classifiers, AnEntityOfATypeThatIsNotKnownIsLeftOutWithAWord) {
     EXPECT_THAT(writer.calls, testing::Not(testing::Contains(testing::HasSubstr("\"x\""))))
         << entity;
   }
+}
+
+TEST_F(Classifiers, AskForTheMembersThatSortAnElementInTheirOrder) {
+  Load({ArmOnGround(), Joint("j", 5, "RevJoint", "mi", "mj"),
+        CoilSpring("s", 6, {{"k", Lin("1")}, {"c", Lin("2")}}),
+        Force("f", 7, "FORCE", {{"action_only", "true"}})});
+  const auto asked = [this](void (*classify)(ModelTraversal&, int, int, pksIObject&),
+                            std::string_view path) {
+    Lines members;
+    for (const std::string& call : AskedForBy(classify, path)) {
+      if (!call.starts_with("Get")) members.push_back(call);
+    }
+    return members;
+  };
+  EXPECT_THAT(asked(ClassifyJoint, "j"),
+              ElementsAre("isbush", "b1.useflex", "b2.useflex", "b1.id", "b2.id", "type", "id"));
+  EXPECT_THAT(asked(ClassifySpringDamper, "s"), ElementsAre("user", "type", "k.type", "c.type"));
+  EXPECT_THAT(asked(ClassifyForce, "f"),
+              ElementsAre("action_only", "user", "type", "fx.type", "fy.type", "fz.type"));
 }
 
 }  // namespace

@@ -21,12 +21,13 @@ StartVelocity ReadStartVelocity(const Members& m, std::string_view side) {
   return {m.Flag(Concat("ic_use_vel", side)), m.Real(Concat("ic_vel", side))};
 }
 
-ConnectorQuadruple ReadPointEnds(const Members& m) {
-  return {m.Int("i.id"), m.Int("rm.id"), m.Int("b1.id"), m.Int("b2.id")};
+// The I marker and the bodies are read before the type, the other ends after it.
+ConnectorQuadruple ReadPointEnds(const Members& m, const ConnectorQuadruple& known) {
+  return {known.iMarkerId, m.Int("rm.id"), known.body1Id, known.body2Id};
 }
 
-ConnectorQuadruple ReadShapeEnds(const Members& m) {
-  return {m.Int("rm1.id"), m.Int("rm2.id"), m.Int("b1.id"), m.Int("b2.id")};
+ConnectorQuadruple ReadShapeEnds(const Members& m, const ConnectorQuadruple& known) {
+  return {m.Int("rm1.id"), m.Int("rm2.id"), known.body1Id, known.body2Id};
 }
 
 }  // namespace
@@ -35,16 +36,19 @@ void EmitAdvancedJoint(ModelTraversal& traversal, int index, int count, pksIObje
   Model_API& writer = traversal.modelWriter;
   const Members m(joint);
   const ListPrefix list{count, index};  // all seven types form one list
-  const EntityTriple entity = ReadEntity(m);
+  const int id = m.Int("id");
+  ConnectorQuadruple known{.iMarkerId = m.Int("i.id"), .body1Id = m.Int("b1.id")};
+  const EntityTriple entity{id, joint.GetFullLocalVarname(), joint.GetFullLocalLabel()};
   const std::string type = m.Text("type");
+  if (!type.starts_with("PointToDeformable")) known.body2Id = m.Int("b2.id");
   if (type == "PointToCurveJoint") {
-    const ConnectorQuadruple ends = ReadPointEnds(m);
+    const ConnectorQuadruple ends = ReadPointEnds(m, known);
     const int curveId = m.Int("crv.id");
     const StartPosition position = ReadStartPosition(m, "");
     const StartVelocity velocity = ReadStartVelocity(m, "");
     writer.SendOffPointToCurveJoint(list, entity, ends, curveId, position, velocity);
   } else if (type == "CurveToCurveJoint") {
-    const ConnectorQuadruple ends = ReadShapeEnds(m);
+    const ConnectorQuadruple ends = ReadShapeEnds(m, known);
     const int curve1Id = m.Int("crv1.id");
     const int curve2Id = m.Int("crv2.id");
     const std::array<StartPosition, 2> positions = ReadStartPositions(m);
@@ -52,25 +56,23 @@ void EmitAdvancedJoint(ModelTraversal& traversal, int index, int count, pksIObje
                                                      ReadStartVelocity(m, "2")};
     writer.SendOffCVCVJoint(list, entity, ends, curve1Id, curve2Id, positions, velocities, false);
   } else if (type == "PointToSurfaceJoint") {
-    const ConnectorQuadruple ends = ReadPointEnds(m);
+    const ConnectorQuadruple ends = ReadPointEnds(m, known);
     const int surfaceId = m.Int("surf.id");
     writer.SendOffPTSFJoint(list, entity, ends, surfaceId, ReadStartPosition(m, ""));
   } else if (type == "CurveToSurfaceJoint") {
-    const ConnectorQuadruple ends = ReadShapeEnds(m);
+    const ConnectorQuadruple ends = ReadShapeEnds(m, known);
     const int curveId = m.Int("crv.id");
     const int surfaceId = m.Int("surf.id");
     writer.SendOffCVSFJoint(list, entity, ends, curveId, surfaceId, ReadStartPositions(m));
   } else if (type == "SurfaceToSurfaceJoint") {
-    const ConnectorQuadruple ends = ReadShapeEnds(m);
+    const ConnectorQuadruple ends = ReadShapeEnds(m, known);
     const int surface1Id = m.Int("surf1.id");
     const int surface2Id = m.Int("surf2.id");
     writer.SendOffSFSFJoint(list, entity, ends, surface1Id, surface2Id, ReadStartPositions(m));
   } else if (type == "PointToDeformableCurveJoint") {
-    const int iMarkerId = m.Int("i.id");
-    writer.SendOffPointToDeformableCurveJoint(entity, iMarkerId, m.Int("crv.id"));
+    writer.SendOffPointToDeformableCurveJoint(entity, known.iMarkerId, m.Int("crv.id"));
   } else if (type == "PointToDeformableSurfaceJoint") {
-    const int iMarkerId = m.Int("i.id");
-    writer.SendOffPointToDeformableSurfaceJoint(entity, iMarkerId, m.Int("surf.id"));
+    writer.SendOffPointToDeformableSurfaceJoint(entity, known.iMarkerId, m.Int("surf.id"));
   } else {
     WarnOfUnknownType(m);
   }

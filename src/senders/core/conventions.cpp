@@ -1,5 +1,8 @@
 #include "senders/core/conventions.h"
 
+#include <string>
+#include <utility>
+
 #include "api/log_stream.h"
 #include "text/text.h"
 
@@ -37,10 +40,11 @@ PropertyValueGroup ReadPropertyValue(const Members& m, std::string_view property
   const Members value = m.Child(property);
   const std::string type = value.Text("type");
   if (type == "CRV") {
-    return {.isCurve = true,
-            .interpolation = InterpolationCode(value.Text("int_type")),
-            .independentVariable = value.Text("indep_var"),
-            .curveId = value.Int("crv.id")};
+    PropertyValueGroup group{.isCurve = true,
+                             .interpolation = InterpolationCode(value.Text("int_type"))};
+    group.curveId = value.Int("crv.id");
+    group.independentVariable = value.Text("indep_var");
+    return group;
   }
   PropertyValueGroup group{.isExpression = true};
   if (type == "LIN") group.expression = value.Text("lin");
@@ -49,10 +53,22 @@ PropertyValueGroup ReadPropertyValue(const Members& m, std::string_view property
 }
 
 UserSubroutineTriple ReadUserSubroutine(const Members& m, std::string_view defaultRoutine) {
+  std::string usrSub = m.Text("usr_sub");
   if (m.Flag("use_local_dll")) {
-    return {m.Text("usr_sub"), m.Text("local_dll"), m.Text("local_funcname")};
+    return {std::move(usrSub), m.Text("local_dll"), m.Text("local_funcname")};
   }
-  return {m.Text("usr_sub"), "", std::string(defaultRoutine)};
+  return {std::move(usrSub), "", std::string(defaultRoutine)};
+}
+
+UserSubroutineTriple ReadLibraryThenUserSubroutine(const Members& m,
+                                                   std::string_view defaultRoutine) {
+  UserSubroutineTriple subroutine{.routineName = std::string(defaultRoutine)};
+  if (m.Flag("use_local_dll")) {
+    subroutine.dllName = m.Text("local_dll");
+    subroutine.routineName = m.Text("local_funcname");
+  }
+  subroutine.usrSub = m.Text("usr_sub");
+  return subroutine;
 }
 
 bool DeclinesUserSubroutine(const Members& m) { return m.Text("user") == "false"; }

@@ -45,6 +45,10 @@ PropertyValueGroup ReadPropertyValue(const Members& m, std::string_view property
 
 // The entity's own library and routine when it says "use_local_dll", else the default routine.
 UserSubroutineTriple ReadUserSubroutine(const Members& m, std::string_view defaultRoutine);
+// The same, for the kinds that are asked for their library before their parameter text. Without a
+// library of its own, the triple names none: its dllName is absent.
+UserSubroutineTriple ReadLibraryThenUserSubroutine(const Members& m,
+                                                   std::string_view defaultRoutine);
 // For the kinds of entity that have a user subroutine unless their "user" says "false".
 bool DeclinesUserSubroutine(const Members& m);
 

@@ -63,21 +63,20 @@ Force ReadForce(ListPrefix list, pksIObject& object) {
   force.actionOnly = !isBushing && m.Shared().Flag("action_only");
   force.user = isBushing || m.Flag("user");
   force.constant = !isBushing && IsConstantForce(m, m.Text("type"));
-  force.connector = ReadConnector(m);
-  force.ends = {.iMarkerId = force.connector.iMarkerId,
-                .jFloatMarkerId = m.Int("jfloat.id"),
-                .refMarkerId = m.Int(isBushing ? "j.id" : "rm.id"),
-                .body1Id = force.connector.body1Id,
-                .body2Id = force.connector.body2Id,
-                .refBodyId = m.Int(isBushing ? "b2.id" : "rm.body.id")};
+  ConnectorQuadruple& ids = force.connector;
+  ids.iMarkerId = m.Int("i.id");
+  ids.jMarkerId = m.Int("j.id");
+  const int refMarkerId = isBushing ? ids.jMarkerId : m.Int("rm.id");
+  const int jFloatMarkerId = m.Int("jfloat.id");
+  ids.body1Id = m.Int("b1.id");
+  ids.body2Id = m.Int("b2.id");
+  force.ends = {.iMarkerId = ids.iMarkerId,
+                .jFloatMarkerId = jFloatMarkerId,
+                .refMarkerId = refMarkerId,
+                .body1Id = ids.body1Id,
+                .body2Id = ids.body2Id,
+                .refBodyId = isBushing ? ids.body2Id : m.Int("rm.body.id")};
   return force;
-}
-
-// Unlike other entities, a force names the default library with no text at all.
-UserSubroutineTriple ReadForceSubroutine(const Members& m, std::string_view defaultRoutine) {
-  UserSubroutineTriple subroutine = ReadUserSubroutine(m, defaultRoutine);
-  if (!m.Flag("use_local_dll")) subroutine.dllName.reset();
-  return subroutine;
 }
 
 // The letter is the first of the components' names: 'f' or 't'.
@@ -133,13 +132,14 @@ constexpr UserOperation kUserForceTorque{&Api::SendOffActionOnlyUserSubForceTorq
                                          &Api::SendOffActionReactionUserSubForceTorque};
 
 void EmitVector(Api& writer, const Force& f, const VectorFamily& family) {
-  if (f.user) return family.user.Send(writer, f, ReadForceSubroutine(f.m, family.defaultRoutine));
+  if (f.user)
+    return family.user.Send(writer, f, ReadLibraryThenUserSubroutine(f.m, family.defaultRoutine));
   if (f.constant) return family.constant.Send(writer, f, ReadConstants(f.m, family.letter));
   family.general.Send(writer, f, ReadProperties(f.m, family.letter));
 }
 
 void EmitForceTorque(Api& writer, const Force& f) {
-  if (f.user) return kUserForceTorque.Send(writer, f, ReadForceSubroutine(f.m, "GFOSUB"));
+  if (f.user) return kUserForceTorque.Send(writer, f, ReadLibraryThenUserSubroutine(f.m, "GFOSUB"));
   const auto send = [&](auto actionOnly, auto actionReaction, auto read) {
     const ActionReactionSextuple& e = f.ends;
     const auto force = read(f.m, 'f');
@@ -214,7 +214,8 @@ void EmitNativeScalar(Api& writer, const Force& f, const ScalarFamily& family) {
   const int i = f.connector.iMarkerId;
   const int j = f.connector.jMarkerId;
   if (f.user) {
-    (writer.*family.nativeUser)(f.entity, i, j, f.actionOnly, ReadForceSubroutine(f.m, "SFOSUB"));
+    (writer.*family.nativeUser)(f.entity, i, j, f.actionOnly,
+                                ReadLibraryThenUserSubroutine(f.m, "SFOSUB"));
   } else if (f.constant) {
     (writer.*family.nativeConstant)(f.entity, i, j, f.m.Child(family.property).Real("lin"), false);
   } else {

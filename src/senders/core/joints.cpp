@@ -67,8 +67,9 @@ const JointFamily* FindJointFamily(std::string_view hostType) {
 void EmitJoint(ModelTraversal& traversal, int index, int count, pksIObject& joint) {
   Api& writer = traversal.modelWriter;
   const Members m(joint);
-  const EntityTriple entity = ReadEntity(m);
+  const int id = m.Int("id");
   const ConnectorQuadruple connector = ReadConnector(m);
+  const EntityTriple entity{id, joint.GetFullLocalVarname(), joint.GetFullLocalLabel()};
   const std::string type = m.Text("type");
   if (type == "ScrewJoint") return writer.SendOffScrewJoint(entity, connector, m.Real("pitch"));
 

@@ -19,19 +19,25 @@ constexpr SpringFamily kSpringFamilies[] = {
      &T::userTorsionSprings},
 };
 
-void EmitUser(Api& writer, ListPrefix list, const Members& m, const ForceLaw& law) {
+// What every form sends first; the names and ids are read before the form is chosen.
+struct Spring {
+  const Members& m;
+  ListPrefix list;
+  EntityTriple entity;
+  ConnectorQuadruple connector;
+};
+
+void EmitUser(Api& writer, const Spring& s, const ForceLaw& law) {
   const auto operation = law.rotational ? &Api::SendOffUserSubRotationalSpringDamper
                                         : &Api::SendOffUserSubTranslationalSpringDamper;
-  const EntityTriple entity = ReadEntity(m);
-  const ConnectorQuadruple connector = ReadConnector(m);
-  const UserSubroutineTriple subroutine = ReadUserSubroutine(m, "");
-  (writer.*operation)(list, entity, connector, subroutine);
+  UserSubroutineTriple subroutine = ReadLibraryThenUserSubroutine(s.m, "");
+  if (!subroutine.dllName) subroutine.dllName = "";
+  (writer.*operation)(s.list, s.entity, s.connector, subroutine);
 }
 
 // The damping is read before the stiffness, and the preload before the free length.
-void EmitLinear(Api& writer, ListPrefix list, const Members& m, const ForceLaw& law) {
-  const EntityTriple entity = ReadEntity(m);
-  const ConnectorQuadruple connector = ReadConnector(m);
+void EmitLinear(Api& writer, const Spring& s, const ForceLaw& law) {
+  const Members& m = s.m;
   LinearSpringDamper spring;
   spring.damping = ReadLinearShare(m, law.damping);
   spring.stiffness = ReadLinearShare(m, law.stiffness);
@@ -41,45 +47,42 @@ void EmitLinear(Api& writer, ListPrefix list, const Members& m, const ForceLaw& 
   }
   const auto operation = law.rotational ? &Api::SendOffLinearRotationalSpringDamper
                                         : &Api::SendOffLinearTranslationalSpringDamper;
-  (writer.*operation)(list, entity, connector, spring);
+  (writer.*operation)(s.list, s.entity, s.connector, spring);
 }
 
-void EmitGeneral(Api& writer, ListPrefix list, const Members& m, const ForceLaw& law) {
-  const EntityTriple entity = ReadEntity(m);
-  const ConnectorQuadruple connector = ReadConnector(m);
+void EmitGeneral(Api& writer, const Spring& s, const ForceLaw& law) {
+  const Members& m = s.m;
   if (law.rotational) {  // this form has no place for a preload
     const double freeAngle = m.Real(law.freeLength);
     const PropertyValueGroup stiffness = ReadGeneralShare(m, law.stiffness);
     const PropertyValueGroup damping = ReadGeneralShare(m, law.damping);
-    writer.SendOffGeneralRotationalSpringDamper(list, entity, connector, freeAngle, stiffness,
-                                                damping);
+    writer.SendOffGeneralRotationalSpringDamper(s.list, s.entity, s.connector, freeAngle,
+                                                stiffness, damping);
     // A linear stiffness has taken the preload along in the linear form.
     const double preload = m.Real(law.preload);
     if (preload != 0.0 && !IsLinearProperty(m, law.stiffness)) {
-      writer.WriteLogMessage(Concat("WARNING: ", WarningName(entity),
+      writer.WriteLogMessage(Concat("WARNING: ", WarningName(s.entity),
                                     " has a preload that the translation does not carry with a "
                                     "stiffness that is not linear: ",
                                     FormatGeneral(preload, 6), '!'));
     }
     return;
   }
-  // A linear stiffness takes the preload along in the linear form, as above.
-  const double preload = IsLinearProperty(m, law.stiffness) ? 0.0 : m.Real(law.preload);
+  const double given = m.Real(law.preload);
   const double freeLength = m.Real(law.freeLength);
+  // A linear stiffness takes the preload along in the linear form, as above.
+  const double preload = IsLinearProperty(m, law.stiffness) ? 0.0 : given;
   const PropertyValueGroup stiffness = ReadGeneralShare(m, law.stiffness);
   const PropertyValueGroup damping = ReadGeneralShare(m, law.damping);
-  writer.SendOffGeneralTranslationalSpringDamper(list, entity, connector, freeLength, preload,
-                                                 stiffness, damping);
+  writer.SendOffGeneralTranslationalSpringDamper(s.list, s.entity, s.connector, freeLength,
+                                                 preload, stiffness, damping);
 }
 
-void EmitNative(Api& writer, const Members& m, const ForceLaw& law) {
+void EmitNative(Api& writer, const Spring& s, const ForceLaw& law) {
   const auto operation = law.rotational ? &Api::SendOffGeneralScalarTorqueNative
                                         : &Api::SendOffGeneralScalarForceNative;
-  const EntityTriple entity = ReadEntity(m);
-  const int iMarkerId = m.Int("i.id");
-  const int jMarkerId = m.Int("j.id");
-  const PropertyValueGroup expression = BuildForceExpression(m, law);
-  (writer.*operation)(entity, iMarkerId, jMarkerId, expression, false);
+  const PropertyValueGroup expression = BuildForceExpression(s.m, law);
+  (writer.*operation)(s.entity, s.connector.iMarkerId, s.connector.jMarkerId, expression, false);
 }
 
 }  // namespace
@@ -92,16 +95,18 @@ void EmitSpringDamper(ModelTraversal& traversal, int index, int count, pksIObjec
                       SpringForm form) {
   Api& writer = traversal.modelWriter;
   const Members m(springDamper);
+  const EntityTriple entity = ReadEntity(m);
   const SpringFamily* family = FindSpringFamily(m.Text("type"));
   if (!family) return;
+  const Spring spring{m, {count, index}, entity, ReadConnector(m)};
   if (form == SpringForm::User) {
-    EmitUser(writer, {count, index}, m, family->law);
+    EmitUser(writer, spring, family->law);
   } else if (form == SpringForm::Linear) {
-    EmitLinear(writer, {count, index}, m, family->law);
+    EmitLinear(writer, spring, family->law);
   } else if (traversal.isNonNativeSolverMode) {
-    EmitGeneral(writer, {count, index}, m, family->law);
+    EmitGeneral(writer, spring, family->law);
   } else {
-    EmitNative(writer, m, family->law);
+    EmitNative(writer, spring, family->law);
   }
 }
 

@@ -105,12 +105,14 @@ class GraphicPlacer {
     const double offset = shared.Real("offset");
     Point3 origin = m.Point("origin");
     if (std::abs(offset) > 1e-8) origin = origin + offset * axes.zAxis;
-    return Generate(CenterName(), m.Child("body"), origin, axes);
+    const Members body = m.Child("body");
+    return Generate(CenterName(), body, origin, axes);
   }
 
   int PlaceSphere() {
     const Members body = m.Child("body");
-    return Generate(CenterName(), body, m.Point("origin"));
+    const Point3 origin = m.Point("origin");
+    return Generate(CenterName(), body, origin);
   }
 
   int PlaceBox() {
@@ -217,8 +219,8 @@ class GraphicPlacer {
     const Members frame = MeshFrame();
     const std::string frameBodyId = frame.Text("body.id");
     if (frameBodyId == m.Text("body.id")) return frame.Int("id");
-    const MarkerName name =
-        frame ? Name(frame.Object().GetVarname(), frame.Object().GetLabel()) : Name("", "");
+    const std::string frameVarname = frame ? frame.Object().GetVarname() : "";
+    const MarkerName name = Name(frameVarname, frame ? frame.Object().GetLabel() : "");
     const Members body = m.Child("body");
     const Point3 origin = frame.Point("origin");
     return Generate(name, body, origin, ReadAxes(frame));

@@ -122,7 +122,8 @@ class MetaFileWriter {
     Begin("Request");
     Item("Type", "FORCE");
     Item("Varname", output.Object().GetFullVarname(false));
-    Item("Label", connector.Object().GetFullLocalLabel() + " (" + output.Object().GetLabel() + ')');
+    const std::string connectorLabel = connector.Object().GetFullLocalLabel();
+    Item("Label", Concat(connectorLabel, " (", output.Object().GetLabel(), ')'));
     Item("ID", Concat(id));
     WriteMarkerBlock("Action", action);
     WriteMarkerBlock("Reaction", reaction);

@@ -12,6 +12,7 @@
 #include "senders/core/bushings.h"
 #include "senders/core/conventions.h"
 #include "text/numbers.h"
+#include "text/text.h"
 
 namespace pks2inp {
 namespace {
@@ -198,7 +199,8 @@ class RequestCollector {
       RequestRecord record = RequestOn(connector);
       record.id = IdFromList(output, ids, slot++);
       record.markers = {onBody, opposite, frameId.value_or(onBody)};
-      record.label = attached.object->GetFullLocalLabel() + '(' + output.Object().GetLabel() + ')';
+      record.label = attached.object->GetFullLocalLabel();
+      record.label += Concat('(', output.Object().GetLabel(), ')');
       AddRequestRecord(output, std::move(record));
     }
   }
@@ -254,6 +256,11 @@ class RequestCollector {
   std::map<std::pair<std::string, std::string_view>, HandleList> entitySets;  // by system and type
 };
 
+// A request is asked for its id before its names.
+EntityTriple ReadRequestEntity(const Members& m) {
+  return {m.Int("id"), m.Object().GetFullLocalVarname(), m.Object().GetFullLocalLabel()};
+}
+
 }  // namespace
 
 void ClassifyOutputs(ModelTraversal& traversal) {
@@ -289,7 +296,7 @@ void EmitOutputRequest(ModelTraversal& traversal, int index, int count, pksIObje
 
 void EmitExpressionRequest(ModelTraversal& traversal, int index, int count, pksIObject& output) {
   const Members m(output);
-  const EntityTriple entity = ReadEntity(m);
+  const EntityTriple entity = ReadRequestEntity(m);
   const std::string label = NoteOr(m, entity.label);
   const Texts<6> f = {m.Text("f2_expr"), m.Text("f3_expr"), m.Text("f4_expr"),
                       m.Text("f6_expr"), m.Text("f7_expr"), m.Text("f8_expr")};
@@ -304,7 +311,7 @@ void EmitExpressionRequest(ModelTraversal& traversal, int index, int count, pksI
 void EmitUserSubRequest(ModelTraversal& traversal, int /*index*/, int /*count*/,
                         pksIObject& output) {
   const Members m(output);
-  const EntityTriple entity = ReadEntity(m);
+  const EntityTriple entity = ReadRequestEntity(m);
   const std::string label = NoteOr(m, entity.label);
   traversal.modelWriter.SendOffUserSubRequest(entity, ReadUserSubroutine(m, "REQSUB"), label);
 }

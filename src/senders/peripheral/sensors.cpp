@@ -1,5 +1,8 @@
 #include "senders/peripheral/sensors.h"
 
+#include <string>
+#include <utility>
+
 #include "senders/core/conventions.h"
 
 namespace pks2inp {
@@ -33,10 +36,11 @@ SensorComparison ComparisonOf(std::string_view name) {
 }
 
 UserSubroutineTriple ReadEvaluationSubroutine(const Members& m) {
+  std::string usrSub = m.Text("evaluate_usr_sub");
   if (m.Flag("eval_use_local_dll")) {
-    return {m.Text("evaluate_usr_sub"), m.Text("eval_local_dll"), m.Text("eval_local_funcname")};
+    return {std::move(usrSub), m.Text("eval_local_dll"), m.Text("eval_local_funcname")};
   }
-  return {m.Text("evaluate_usr_sub"), "", "SEVSUB"};
+  return {std::move(usrSub), "", "SEVSUB"};
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include "senders/core/advanced_joints.h"
+
+#include <algorithm>
+
 #include "tests/support/translation_test.h"
 #include "text/text.h"
 
@@ -81,6 +85,31 @@ TEST_F(AdvancedJoints, UserConstraintsAndGearsHaveTheirShortNames) {
   EXPECT_THAT(writer.calls,
               HasLines({R"(SendOffUserConstraint(6, "tie", "Tie", "USER 1", "", "UCOSUB"))",
                         R"(SendOffGear(5, "gear", "Pinion", 1, 2, 30))"}));
+}
+
+TEST_F(AdvancedJoints, AskForTheIdAndTheFirstEndsBeforeTheNamesAndTheOtherEndsAfterTheType) {
+  // The first members of what is asked for: those of every type, then these.
+  const auto beginning = [](std::string_view name, const Lines& more) {
+    Lines members = {"id",
+                     "i.id",
+                     "b1.id",
+                     Concat("GetFullLocalVarname(", name, ')'),
+                     Concat("GetFullLocalLabel(", name, ')'),
+                     "type"};
+    members.insert(members.end(), more.begin(), more.end());
+    return members;
+  };
+  const auto first = [](const Lines& asked, const Lines& expected) {
+    return Lines(asked.begin(), asked.begin() + std::min(asked.size(), expected.size()));
+  };
+  Load({AdvancedJoint("a", 1, "PointToCurveJoint"), AdvancedJoint("b", 2, "CurveToCurveJoint"),
+        AdvancedJoint("f", 6, "PointToDeformableCurveJoint")});
+  const Lines point = beginning("a", {"b2.id", "rm.id", "crv.id", "ic_use_xyz"});
+  EXPECT_EQ(first(AskedForBy(EmitAdvancedJoint, "a"), point), point);
+  const Lines shape = beginning("b", {"b2.id", "rm1.id", "rm2.id", "crv1.id", "crv2.id"});
+  EXPECT_EQ(first(AskedForBy(EmitAdvancedJoint, "b"), shape), shape);
+  // A deformable curve carries no second body.
+  EXPECT_EQ(AskedForBy(EmitAdvancedJoint, "f"), beginning("f", {"crv.id"}));
 }
 
 }  // namespace

@@ -131,5 +131,22 @@ TEST_F(BushingSender, AsksForTheIdsBeforeThePropertiesAndThePropertiesInTheirOrd
                           "ctx", "kty", "cty", "ktz", "ctz"));
 }
 
+TEST_F(BushingSender, ReadsALinearDirectionsDampingThenItsStiffnessThenItsPreload) {
+  Load({SolverMode("ABAQUS"), ArmOnGround(), Bushing("b", 4, {})});
+  Lines expected = {
+      "GetFullLocalVarname(b)", "GetFullLocalLabel(b)", "id", "i.id", "j.id", "b1.id", "b2.id"};
+  for (const char* property :
+       {"kx", "ky", "kz", "cx", "cy", "cz", "ktx", "kty", "ktz", "ctx", "cty", "ctz"}) {
+    expected.push_back(Concat(property, ".type"));
+  }
+  for (const char* direction : {"x", "y", "z", "tx", "ty", "tz"}) {
+    // The preloads are fx, fy, fz, tx, ty and tz.
+    const std::string preload = direction[0] == 't' ? direction : Concat('f', direction);
+    expected.insert(expected.end(),
+                    {Concat('c', direction, ".lin"), Concat('k', direction, ".lin"), preload});
+  }
+  EXPECT_EQ(AskedForBy(EmitLinearBushing, "b"), expected);
+}
+
 }  // namespace
 }  // namespace pks2inp

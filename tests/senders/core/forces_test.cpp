@@ -1,3 +1,5 @@
+#include "senders/core/forces.h"
+
 #include "tests/support/force_elements.h"
 #include "tests/support/translation_test.h"
 
@@ -159,6 +161,24 @@ TEST_F(ForceSenders, AnActionOnlyScalarElementIsSaidToGetAReaction) {
 
   Sent("Varnost", forces);
   EXPECT_THAT(writer.Calls("WriteLogMessage"), testing::IsEmpty());
+}
+
+TEST_F(ForceSenders, AskForTheIdsAndTheLibraryInTheirOrder) {
+  Load({SolverMode("ABAQUS"), ArmOnGround(), Body("ref", 3), Marker("mf", 12, "B_Ground"),
+        Distinct("FORCE", {kUser, {"use_local_dll", "true"}})});
+  const auto emit = [](ModelTraversal& traversal, int index, int count, pksIObject& force) {
+    EmitForce(traversal, index, count, force, ForceKind::Force);
+  };
+  Lines ids;
+  for (const std::string& path : AskedForBy(emit, "f")) {
+    if (path.ends_with("id") || path.starts_with("use_") || path.starts_with("local_") ||
+        path == "usr_sub") {
+      ids.push_back(path);
+    }
+  }
+  EXPECT_THAT(
+      ids, ElementsAre("id", "i.id", "j.id", "rm.id", "jfloat.id", "b1.id", "b2.id", "rm.body.id",
+                       "use_local_dll", "local_dll", "local_funcname", "usr_sub"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "senders/core/joints.h"
+
 #include "tests/support/translation_test.h"
 #include "text/text.h"
 
@@ -58,6 +60,13 @@ TEST_F(JointSenders, InitialVelocitiesFollowTheirJoint) {
     const Lines calls = JointCalls();
     EXPECT_EQ(calls.size() > 1 ? calls[1] : "", call) << type << ' ' << flag;
   }
+}
+
+TEST_F(JointSenders, AskForTheIdsBeforeTheNamesAndTheType) {
+  Load({ArmOnGround(), Joint("j", 5, "RevJoint", "mi", "mj")});
+  EXPECT_THAT(AskedForBy(EmitJoint, "j"),
+              ElementsAre("id", "i.id", "j.id", "b1.id", "b2.id", "GetFullLocalVarname(j)",
+                          "GetFullLocalLabel(j)", "type", "ic_use_trans", "ic_use_rot"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "senders/core/spring_dampers.h"
+
 #include "tests/support/force_elements.h"
 #include "tests/support/translation_test.h"
 
@@ -110,6 +112,26 @@ TEST_F(SpringDamperSender, BuildsNativeExpressionsToTheCharacter) {
     EXPECT_THAT(writer.Calls("SendOffGeneral"),
                 ElementsAre(HasSubstr(Concat("true, \"", c.expression, "\", false"))));
   }
+}
+
+TEST_F(SpringDamperSender, AsksForTheNamesAndIdsFirstAndForAUsersLibraryBeforeItsText) {
+  Load({ArmOnGround(), CoilSpring("s", 6,
+                                  {{"user", "true"},
+                                   {"use_local_dll", "true"},
+                                   {"local_dll", R"("lib")"},
+                                   {"local_funcname", R"("F")"},
+                                   {"usr_sub", R"("1")"}})});
+  const auto user = [](ModelTraversal& traversal, int index, int count, pksIObject& spring) {
+    EmitSpringDamper(traversal, index, count, spring, SpringForm::User);
+  };
+  EXPECT_THAT(
+      AskedForBy(user, "s"),
+      ElementsAre("GetFullLocalVarname(s)", "GetFullLocalLabel(s)", "id", "type", "i.id", "j.id",
+                  "b1.id", "b2.id", "use_local_dll", "local_dll", "local_funcname", "usr_sub"));
+  EXPECT_THAT(
+      writer.Calls("SendOffUserSub"),
+      ElementsAre(
+          R"(SendOffUserSubTranslationalSpringDamper(1, 0, 6, "s", "s", 21, 11, 2, 1, "1", "lib", "F"))"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "exports/guarded.h"
+#include "senders/peripheral/graphic_collection.h"
 #include "tests/support/translation_test.h"
 #include "text/text.h"
 #include "traversal/traverse_model.h"
@@ -311,6 +312,26 @@ TEST_F(GraphicsInTheDeck, AreTheNodesOfTheirMarkers) {
               HasLines({R"(*NODE, NSET="PART/2_LPRF_POS")", Fields({"9000003", "0.", "0.", "0."}),
                         Fields({"9000006", "1.", "2.", "3."})}));
   EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(Graphics, AreAskedForTheNamesOfAMarkerBeforeTheMembersOfItsBody) {
+  Load({ArmOnGround(), kLeg, Graphic("s", 51, "Sphere", R"("body": "@arm", "origin": {"x": 1})"),
+        Graphic("c", 52, "Cylinder", R"("body": "@arm")"),
+        Graphic("m", 53, "Mesh", R"("body": "@arm", "align_meth1": "BODY", "align_b1": "@leg")")});
+  const auto asked = [this](std::string_view graphic) {
+    Lines heard;
+    for (const std::string& call : AskedForBy(CollectGraphic, graphic)) {
+      if (call.starts_with("Get") || call == "origin" || call == "id" || call == "useflex") {
+        heard.push_back(call);
+      }
+    }
+    return heard;
+  };
+  EXPECT_THAT(asked("s"), HasLines({"origin", "GetVarname(s)", "GetLabel(s)", "id", "useflex"}));
+  EXPECT_THAT(asked("c"), HasLines({"origin", "GetVarname(c)", "GetLabel(c)", "id", "useflex"}));
+  // The copy of a frame is named by the frame, then by the mesh.
+  EXPECT_THAT(asked("m"),
+              HasLines({"GetVarname(lprf)", "GetLabel(lprf)", "GetVarname(m)", "GetLabel(m)"}));
 }
 
 }  // namespace

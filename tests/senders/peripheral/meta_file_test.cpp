@@ -1,5 +1,7 @@
 #include "senders/peripheral/meta_file.h"
 
+#include <algorithm>
+
 #include "access/objects.h"
 #include "tests/support/force_elements.h"
 #include "tests/support/translation_test.h"
@@ -237,6 +239,24 @@ TEST_F(MetaFile, ThatCannotBeCreatedOrWrittenGetsAWarning) {
         log, Contains("WARNING: The results meta file [" + base + ".meta] could not be written!"));
     EXPECT_EQ(writer.calls.back(), "EndSendOffModelData()");
   }
+}
+
+TEST_F(MetaFile, NamesAForceRequestByItsConnectorThenByItsOutput) {
+  const AskedFor asked;
+  Write({ArmOnGround(), kHinge, ForcesOnArm()});
+  // How often the run stands among the calls heard.
+  const auto count = [&asked](const Lines& run) {
+    int found = 0;
+    for (auto at = asked.heard.begin();
+         (at = std::search(at, asked.heard.end(), run.begin(), run.end())) != asked.heard.end();
+         ++at) {
+      ++found;
+    }
+    return found;
+  };
+  // Once for the request of the traversal, once for the meta file.
+  EXPECT_EQ(count({"GetFullLocalLabel(hinge)", "GetLabel(o)"}), 2);
+  EXPECT_EQ(count({"GetLabel(o)", "GetFullLocalLabel(hinge)"}), 0);
 }
 
 }  // namespace

@@ -251,5 +251,19 @@ TEST_F(Outputs, LetTheHostHaveEachOutputBackOnceItIsClassified) {
   EXPECT_THAT(live, ElementsAre(live[0], live[0] - 1, live[0] - 2));
 }
 
+TEST_F(Outputs, OfExpressionsAndUserRoutinesAskForTheirIdBeforeTheirNames) {
+  Load({Output("e", 5, "EXPR", ""), Output("u", 6, "USER", "")});
+  using Sender = void (*)(ModelTraversal&, int, int, pksIObject&);
+  const std::pair<Sender, std::string_view> senders[] = {{EmitExpressionRequest, "e"},
+                                                         {EmitUserSubRequest, "u"}};
+  for (const auto& [send, name] : senders) {
+    const Lines asked = AskedForBy(send, name);
+    ASSERT_GE(asked.size(), 3);
+    EXPECT_THAT(Lines(asked.begin(), asked.begin() + 3),
+                ElementsAre("id", Concat("GetFullLocalVarname(", name, ')'),
+                            Concat("GetFullLocalLabel(", name, ')')));
+  }
+}
+
 }  // namespace
 }  // namespace pks2inp

@@ -1,7 +1,11 @@
+#include "senders/peripheral/sensors.h"
+
 #include "tests/support/translation_test.h"
 
 namespace pks2inp {
 namespace {
+
+using testing::ElementsAre;
 
 using Sensors = TraversalTest;
 
@@ -32,6 +36,17 @@ TEST_F(Sensors, TheSensorAndItsEvaluationHaveSubroutinesOfTheirOwn) {
                    R"(SendOffUserSubSensorEvaluation(2, "b", "b", "E", "", "SEVSUB"))",
                    R"(SendOffUserSubSensor(3, "c", "c", "S", "", "SENSUB", 0, 0, 0, [9], [3], 3))",
                    R"(SendOffUserSubSensorEvaluation(3, "c", "c", "E", "lib", "EVAL"))"}));
+}
+
+TEST_F(Sensors, AskForAnEvaluationsParameterTextBeforeItsLibrary) {
+  Load({Entity("s", "Sensor", 1, R"("do_evaluate": true, "evaluate_user": true,
+                                    "eval_use_local_dll": true)")});
+  Lines asked;
+  for (const std::string& path : AskedForBy(EmitSensor, "s")) {
+    if (path.starts_with("eval_") || path == "evaluate_usr_sub") asked.push_back(path);
+  }
+  EXPECT_THAT(asked, ElementsAre("evaluate_usr_sub", "eval_use_local_dll", "eval_local_dll",
+                                 "eval_local_funcname"));
 }
 
 }  // namespace
