@@ -56,8 +56,8 @@ void EmitGeneral(Api& writer, const Spring& s, const ForceLaw& law) {
     const double freeAngle = m.Real(law.freeLength);
     const PropertyValueGroup stiffness = ReadGeneralShare(m, law.stiffness);
     const PropertyValueGroup damping = ReadGeneralShare(m, law.damping);
-    writer.SendOffGeneralRotationalSpringDamper(s.list, s.entity, s.connector, freeAngle,
-                                                stiffness, damping);
+    writer.SendOffGeneralRotationalSpringDamper(s.list, s.entity, s.connector, freeAngle, stiffness,
+                                                damping);
     // A linear stiffness has taken the preload along in the linear form.
     const double preload = m.Real(law.preload);
     if (preload != 0.0 && !IsLinearProperty(m, law.stiffness)) {
@@ -74,8 +74,8 @@ void EmitGeneral(Api& writer, const Spring& s, const ForceLaw& law) {
   const double preload = IsLinearProperty(m, law.stiffness) ? 0.0 : given;
   const PropertyValueGroup stiffness = ReadGeneralShare(m, law.stiffness);
   const PropertyValueGroup damping = ReadGeneralShare(m, law.damping);
-  writer.SendOffGeneralTranslationalSpringDamper(s.list, s.entity, s.connector, freeLength,
-                                                 preload, stiffness, damping);
+  writer.SendOffGeneralTranslationalSpringDamper(s.list, s.entity, s.connector, freeLength, preload,
+                                                 stiffness, damping);
 }
 
 void EmitNative(Api& writer, const Spring& s, const ForceLaw& law) {
