@@ -63,12 +63,13 @@ void EmitGeneral(Api& writer, ListPrefix list, const Members& m, const ForceLaw&
     }
     return;
   }
-  // A linear stiffness takes the preload along in the linear form, as above.
-  const double preload = IsLinearProperty(m, law.stiffness) ? 0.0 : m.Real(law.preload);
+  const double preload = m.Real(law.preload);
   const double freeLength = m.Real(law.freeLength);
   const PropertyValueGroup stiffness = ReadGeneralShare(m, law.stiffness);
   const PropertyValueGroup damping = ReadGeneralShare(m, law.damping);
-  writer.SendOffGeneralTranslationalSpringDamper(list, entity, connector, freeLength, preload,
+  // A linear stiffness takes the preload along in the linear form, as above.
+  writer.SendOffGeneralTranslationalSpringDamper(list, entity, connector, freeLength,
+                                                 IsLinearProperty(m, law.stiffness) ? 0.0 : preload,
                                                  stiffness, damping);
 }
 
