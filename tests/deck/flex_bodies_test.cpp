@@ -146,18 +146,24 @@ TEST_F(FlexBodies, ALabelLikeTheSetOfAnOutputGetsTheBodysIdAndTheOutputItsOwnIdA
 }
 
 TEST_F(FlexBodies, ALabelLikeASetThatTheDeckMakesItselfGetsTheBodysId) {
-  // The joint's set and the output's set come after the substructures.
+  // The joint's, the beam's and the output's sets come after the substructures.
   Translate({ArmOnGround(), Joint("pivot", 1, "RevJoint", "mi", "mj"),
+             Entity("rod", "Beam", 9,
+                    Concat(Between("mi", "mj"), R"(, "damping_type": "CRATIO", "type": )",
+                           R"("CIRCULAR", "E": 260, "G": 100, "OD": 20)")),
              Output("o", 8, "DISP", "TWO_POINTS",
                     Concat(R"("i_or_j": "I_MARKER", )", Between("mi", "mj"))),
              Labelled("RBODY_MASS", FlexBody("b3", 3, 0, kCms)),
              Labelled("REV_JT/1", FlexBody("b4", 4, 0, kCms)),
              Labelled("GENERAL_DISPLACEMENT_OUTPUTS", FlexBody("b5", 5, 0, kCms)),
-             Labelled("PART/2_MASS", FlexBody("b6", 6, 0, kCms))});
+             Labelled("PART/2_MASS", FlexBody("b6", 6, 0, kCms)),
+             Labelled("PART_LPRF_COORD", FlexBody("b7", 7, 0, kCms)),
+             Labelled("BEAM_FORCE/1", FlexBody("b8", 8, 0, kCms))});
   EXPECT_THAT(SubstructureSets(deck),
               ElementsAre("RBODY_MASS/3", "RBODY_MASS/3", "REV_JT/1/4", "REV_JT/1/4",
                           "GENERAL_DISPLACEMENT_OUTPUTS/5", "GENERAL_DISPLACEMENT_OUTPUTS/5",
-                          "PART/2_MASS/6", "PART/2_MASS/6"));
+                          "PART/2_MASS/6", "PART/2_MASS/6", "PART_LPRF_COORD/7",
+                          "PART_LPRF_COORD/7", "BEAM_FORCE/1/8", "BEAM_FORCE/1/8"));
   // Gravity loads the arm alone.
   EXPECT_THAT(deck, HasLines({R"(*ELSET, ELSET="RBODY_MASS")", R"("PART/2_MASS",  )"}));
   EXPECT_THAT(deck, Contains(R"(*ELEMENT, TYPE=CONN3D2, ELSET="REV_JT/1")"));

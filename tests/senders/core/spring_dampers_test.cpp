@@ -1,5 +1,6 @@
 #include "senders/core/spring_dampers.h"
 
+#include "access/objects.h"
 #include "tests/support/force_elements.h"
 #include "tests/support/translation_test.h"
 
@@ -45,6 +46,26 @@ TEST_F(SpringDamperSender, SendsEachFormItsShareListByList) {
           R"(true, "0", false, "", "", 0, false, "", true, "AKI", "VEL", 7))",
           R"(SendOffUserSubTranslationalSpringDamper(1, 0, 2, "uc", "uc", 21, 11, 2, 1, "", "lib", "SUB"))",
           R"(SendOffUserSubRotationalSpringDamper(1, 0, 1, "ut", "ut", 21, 11, 2, 1, "U1", "", ""))"));
+}
+
+TEST_F(SpringDamperSender, AMixedCoilSpringLeavesItsPreloadToTheLinearFormYetReadsIt) {
+  Load({SolverMode("ABAQUS"), ArmOnGround(), kCurve,
+        CoilSpring("m", 4,
+                   {{"k", Lin("10")}, {"c", Crv("crv7", "VEL")}, {"len", "27"}, {"f", "7"}})});
+  const ObjectHandle spring = Get("m");
+  const Handle<qzISession> session = HostSession();
+  ModelTraversal traversal(writer.Api(), session.Get(), *root);
+  Lines asked;
+  standin::TheHost().childAskedFor = [&asked](std::string_view path, bool /*follow*/) {
+    if (path == "f" || path == "len") asked.emplace_back(path);
+  };
+  EmitSpringDamper(traversal, 0, 1, *spring, SpringForm::General);
+  standin::TheHost().childAskedFor = nullptr;
+  EXPECT_THAT(asked, ElementsAre("f", "len"));
+  EXPECT_THAT(writer.calls,
+              ElementsAre(R"(SendOffGeneralTranslationalSpringDamper(1, 0, 4, "m", "m", 21, 11, )"
+                          R"(2, 1, 27, 0, true, "0", false, "", "", 0, false, "", true, "AKI", )"
+                          R"("VEL", 7))"));
 }
 
 TEST_F(SpringDamperSender, AGeneralTorsionSpringTellsOfThePreloadThatItCannotCarry) {
