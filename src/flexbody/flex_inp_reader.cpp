@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <optional>
 
@@ -15,7 +14,6 @@ namespace {
 
 constexpr char kAttachmentSet[] = "pelorin_attachment_nodes";
 constexpr std::uint32_t kMaxRangeSize = 10'000'000;
-constexpr double kMaxCoordinate = std::numeric_limits<float>::max();
 
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -35,23 +33,24 @@ std::optional<NodeRecord> ReadPlainNode(std::string_view line) {
     while (field != end && IsBlank(*field)) ++field;
     double value = 0.0;
     read = std::from_chars(field, end, value);
-    if (!(std::abs(value) <= kMaxCoordinate)) return std::nullopt;  // refused, with its line, below
     coordinate = static_cast<float>(value);
+    if (!std::isfinite(coordinate)) return std::nullopt;  // refused, with its line, below
   }
   if (read.ec != std::errc() || read.ptr != end) return std::nullopt;
   return node;
 }
 
 // Text that holds no number gives 0, as ever; infinities and numbers that no float holds give none.
+// The shortest text of the largest float, 3.4028235e38, is above it and rounds to it.
 std::optional<float> ReadCoordinate(std::string_view field) {
   std::string_view number = TrimLeft(field);
   if (number.starts_with('-') || number.starts_with('+')) number.remove_prefix(1);
   if (StartsWithIgnoringCase(number, "inf") || StartsWithIgnoringCase(number, "nan")) {
     return std::nullopt;
   }
-  const double value = ParseReal(field);
-  if (!(std::abs(value) <= kMaxCoordinate)) return std::nullopt;
-  return static_cast<float>(value);
+  const auto value = static_cast<float>(ParseReal(field));
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 // The next line that is neither empty nor a comment, without its indentation.

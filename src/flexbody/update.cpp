@@ -84,23 +84,30 @@ std::optional<std::string_view> ProperLibrary(const FlexInpReader& reader) {
   return name;
 }
 
-// Why a file that was read cannot make the body; nothing when it can.
+// Why a file that was read cannot make the body; nothing when it can. A substructure's statement is
+// judged first, so that a file without one, even an empty file, keeps the message it always had.
 std::optional<std::string> Refusal(const FlexInpReader& reader, bool isCMS, std::string_view path) {
   const auto statement = [path](std::string_view problem) {
     return Concat(problem, " within the INP file \"", path, "\".");
   };
-  if (reader.nodes.empty()) {
-    return statement("*NODE statement does not exist or does not contain a node");
-  }
-  if (!isCMS) return std::nullopt;
-  if (!reader.hasType) {
+  if (isCMS && !reader.hasType) {
     return statement(
         "*SUBSTRUCTURE GENERATE statement does not exist or does not contain a proper type");
   }
-  if (!ProperLibrary(reader)) {
+  if (isCMS && !ProperLibrary(reader)) {
     return statement("*SUBSTRUCTURE GENERATE statement does not contain a proper library");
   }
+  if (reader.nodes.empty()) {
+    return statement("*NODE statement does not exist or does not contain a node");
+  }
   return std::nullopt;
+}
+
+void PostWarnings(std::string_view path, std::span<const std::string> warnings) {
+  if (warnings.empty()) return;
+  Post(Concat("The following warnings were encountered while parsing the ABAQUS INP File \"", path,
+              "\":"),
+       warnings);
 }
 
 void StoreLibrary(pksIFlexbody& flexbody, std::string_view library) {
@@ -126,17 +133,15 @@ bool ImportFlexbody(pksIFlexbody& flexbody) {
                 "\": ", reader.errorText));
     return false;
   }
-  // The body is written to only once the whole file has been found good.
+  // The body is written to only once the whole file has been found good. The file's warnings
+  // still come first: an *INCLUDE that is not read may be why it holds no node.
   if (const std::optional<std::string> refusal = Refusal(reader, isCMS, path)) {
+    PostWarnings(path, reader.warnings);
     Post(*refusal);
     return false;
   }
   ReplaceNodes(flexbody, reader, isCMS);
-  if (!reader.warnings.empty()) {
-    Post(Concat("The following warnings were encountered while parsing the ABAQUS INP File \"",
-                path, "\":"),
-         reader.warnings);
-  }
+  PostWarnings(path, reader.warnings);
   if (reader.hasType) SetMember(flexbody, "ABAQUS.z_num", Concat(reader.typeNumber));
   if (isCMS) StoreLibrary(flexbody, *ProperLibrary(reader));
   return true;

@@ -1,5 +1,7 @@
 #include "flexbody/flex_inp_reader.h"
 
+#include <limits>
+
 #include "tests/support/host_test.h"
 #include "text/text.h"
 
@@ -155,14 +157,22 @@ TEST_F(InpReader, WhatIsNotUsedIsWarnedOfWithItsLine) {
   for (const auto& [text, warnings] : cases) EXPECT_EQ(Parse(text).warnings, warnings) << text;
 }
 
+// The largest float is (2 - 2^-23) 2^127 = 3.40282347e38; halfway from it to 2^128 lies
+// 3.40282357e38. A number below that rounds to the largest float, one above it to infinity.
 TEST_F(InpReader, ACoordinateThatNoFloatHoldsFailsTheParseWithItsLine) {
   for (const char* node : {"2, inf, 0, 0", "2, 0, -Infinity, 0", "2, 0, 0, nan", "2, 1e39, 0, 0",
-                           "2, 0, -3.5e38, 0", "2,0,0,1e999", "2, 0, 0, +INF, 7", "2, NaN"}) {
+                           "2, 0, -3.5e38, 0", "2,0,0,1e999", "2, 0, 0, +INF, 7", "2, NaN",
+                           "2, 3.4028236e38, 0, 0", "2, 0, -3.4028236e38"}) {
     EXPECT_EQ(ParseError(Concat("*NODE\n1, 0, 0, 0\n", node, '\n')),
               "A coordinate of the node on line 3 is infinite, not a number, or too large for "
               "single precision.");
   }
-  EXPECT_THAT(Parse("*NODE\n2, 3.4e38, 1e-999, -0\n").nodes, ElementsAre(IsNode(2, 3.4e38F, 0, 0)));
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  EXPECT_THAT(Parse("*NODE\n2, 3.4e38, 1e-999, -0\n3, 3.4028235e38, -3.4028235e38, 0\n"
+                    "4, +3.40282356e38\n")
+                  .nodes,
+              ElementsAre(IsNode(2, 3.4e38F, 0, 0), IsNode(3, kLargest, -kLargest, 0),
+                          IsNode(4, kLargest, 0, 0)));
 }
 
 TEST_F(InpReader, ABadRangeIsSkippedWithAWarningThatGivesItsLine) {

@@ -84,15 +84,17 @@ TEST_F(FlexbodyUpdate, AnInterfaceNodeWithoutCoordinatesLandsAtTheOrigin) {
 TEST_F(FlexbodyUpdate, ABodyThatCannotBeUpdatedStaysAsItWas) {
   WriteFile("good.inp", kNodes);
   WriteFile("twice.inp", "*NODE\n1\n*SUBSTRUCTURE GENERATE, TYPE=Z1\n*SUBSTRUCTURE GENERATE");
-  // The warnings of a file that is not used are not posted.
   WriteFile("no_type.inp", Concat(kNodes, "8, 1, 1, 1, 1\n*SUBSTRUCTURE GENERATE, LIBRARY=sub"));
-  WriteFile("no_library.inp", Concat(kNodes, "*SUBSTRUCTURE GENERATE, TYPE=Z2\n"));
+  // No node is put at the origin, so none is said to be.
+  WriteFile("no_library.inp",
+            Concat(kNodes, "*SUBSTRUCTURE GENERATE, TYPE=Z2\n*RETAINED NODAL DOFS\n12, 1, 6\n"));
   WriteFile("empty.inp", "");
   constexpr char kBinary[] =
       "\x7f"
       "ELF\x02\x01\0\0\n\xff*\0\r\n\x89PNG";
   WriteFile("binary.inp", {kBinary, sizeof kBinary - 1});
   WriteFile("no_node.inp", "*NSET, NSET=pelorin_attachment_nodes\n1\n");
+  WriteFile("included.inp", "*INCLUDE, INPUT=mesh.inp\n");
   WriteFile("empty_block.inp", "*NODE\n*ELEMENT, TYPE=B31\n1, 1, 2\n");
   WriteFile("infinite.inp", Concat(kNodes, "8, 1, 1e39, 1\n"));
   std::filesystem::create_directory("folder");
@@ -101,8 +103,18 @@ TEST_F(FlexbodyUpdate, ABodyThatCannotBeUpdatedStaysAsItWas) {
                         Quoted(file), ": ", text)};
   };
   const auto nothing = [](std::string_view file) {
-    return Lines{Concat("*NODE statement does not exist or does not contain a node within the ",
-                        "INP file ", Quoted(file), ".")};
+    return Concat("*NODE statement does not exist or does not contain a node within the INP file ",
+                  Quoted(file), ".");
+  };
+  const auto noType = [](std::string_view file) {
+    return Concat("*SUBSTRUCTURE GENERATE statement does not exist or does not contain a proper ",
+                  "type within the INP file ", Quoted(file), ".");
+  };
+  // The file's warnings come before the message that refuses it.
+  const auto warned = [](std::string_view file, std::string_view warning, std::string refusal) {
+    return Lines{Concat("The following warnings were encountered while parsing the ABAQUS INP ",
+                        "File ", Quoted(file), ":"),
+                 std::string(warning), std::move(refusal)};
   };
   const std::tuple<const char*, const char*, Lines> cases[] = {
       {"fea", "good.inp", {}},
@@ -113,19 +125,21 @@ TEST_F(FlexbodyUpdate, ABodyThatCannotBeUpdatedStaysAsItWas) {
        error("twice.inp",
              "Multiple \"*Substructure Generate\" commands have been found in the file -- this is "
              "not allowed.")},
-      {"CMS",
-       "no_type.inp",
-       {"*SUBSTRUCTURE GENERATE statement does not exist or does not contain a proper type within "
-        "the INP file " +
-        Quoted("no_type.inp") + "."}},
+      {"CMS", "no_type.inp",
+       warned("no_type.inp", "Too many values specified for a node on line 5.",
+              noType("no_type.inp"))},
       {"CMS",
        "no_library.inp",
        {"*SUBSTRUCTURE GENERATE statement does not contain a proper library within the INP file " +
         Quoted("no_library.inp") + "."}},
-      {"FEA", "empty.inp", nothing("empty.inp")},
-      {"FEA", "binary.inp", nothing("binary.inp")},
-      {"FEA", "no_node.inp", nothing("no_node.inp")},
-      {"CMS", "empty_block.inp", nothing("empty_block.inp")},
+      {"FEA", "empty.inp", {nothing("empty.inp")}},
+      {"CMS", "empty.inp", {noType("empty.inp")}},
+      {"FEA", "binary.inp", {nothing("binary.inp")}},
+      {"FEA", "no_node.inp", {nothing("no_node.inp")}},
+      {"FEA", "empty_block.inp", {nothing("empty_block.inp")}},
+      {"FEA", "included.inp",
+       warned("included.inp", "The *INCLUDE on line 1 will be ignored: \"mesh.inp\" is not read.",
+              nothing("included.inp"))},
       {"FEA", "infinite.inp",
        error("infinite.inp",
              "A coordinate of the node on line 5 is infinite, not a number, or too large for "
@@ -134,11 +148,12 @@ TEST_F(FlexbodyUpdate, ABodyThatCannotBeUpdatedStaysAsItWas) {
   for (const auto& [inputType, file, lines] : cases) {
     LoadBody(inputType, file);
     EXPECT_FALSE(Update()) << file;
-    EXPECT_EQ(log, lines);
+    EXPECT_EQ(log, lines) << file;
     EXPECT_THAT(Mesh().nodes, ElementsAre(FieldsAre(100, ElementsAre(0, 0, 0)))) << file;
     EXPECT_THAT(Mesh().interfaceIds, ElementsAre(100)) << file;
     EXPECT_EQ(Setting("z_num"), "99") << file;
     EXPECT_EQ(Setting("default_func_sup.value"), "old") << file;
+    EXPECT_EQ(Setting("default_func_sup.working_path"), "") << file;
   }
 }
 
