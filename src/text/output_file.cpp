@@ -114,7 +114,7 @@ std::error_code ReplacingFile::Open(const std::string& filePath) {
       return error;
     }
     // Any other failure would fail in place too, or there lose the earlier file.
-    if (errno != EACCES) return error = SystemError();
+    if (errno != EACCES && errno != ENAMETOOLONG) return error = SystemError();
     errno = 0;
   }
   stream.open(path);

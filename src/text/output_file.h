@@ -21,7 +21,7 @@ inline std::ofstream OpenOutputFile(const std::string& path) {
 // beside that path, in the same folder, so that the move is one step, under a name that no other
 // file has, so that neither a file of that name nor another run writing the same path is harmed.
 // A path that names something other than a plain file (a device, a link) is written in place, and
-// so is one in a folder where no other file can be made.
+// so is one in a folder where no other file can be made, or one whose name is as long as names go.
 class ReplacingFile {
  public:
   ReplacingFile() = default;

@@ -66,6 +66,16 @@ TEST_F(OutputFile, KeepsThePermissionsOfTheEarlierOne) {
   EXPECT_EQ(fs::status("out.txt").permissions(), ownerOnly);
 }
 
+TEST_F(OutputFile, ANameThatLeavesNoRoomBesideItIsWrittenInPlace) {
+  const std::string name(253, 'n');  // with ".tmp", longer than the 255 bytes that a name may have
+  ReplacingFile file;
+  EXPECT_EQ(file.Open(name), std::error_code());
+  file.Write("in place\n");
+  EXPECT_EQ(file.Close(), std::error_code());
+  EXPECT_EQ(ReadFile(name), "in place\n");
+  EXPECT_THAT(FilesHere(), ElementsAre(name));
+}
+
 TEST_F(OutputFile, APathThatNamesNoPlainFileIsWrittenInPlace) {
   WriteFile("target.txt", kEarlier);
   std::filesystem::create_symlink("target.txt", "link.txt");
