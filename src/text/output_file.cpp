@@ -1,16 +1,23 @@
 #include "text/output_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 
 #ifdef _WIN32
+#include <io.h>
 #include <windows.h>
 #else
-#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace pks2inp {
 namespace {
+
+// Each name beside the path is tried in turn; a file that has one is never touched.
+constexpr int kTemporaryNames = 100;
 
 std::error_code SystemError() {
   return errno != 0 ? std::error_code(errno, std::generic_category())
@@ -28,6 +35,14 @@ bool IsPlainFileOrNothing(const std::string& path) {
   return (attributes & kNotPlain) == 0;
 }
 
+// False, with errno saying why, when the name is taken or cannot be made.
+bool CreateNew(const std::string& name, const std::string& /*earlier*/) {
+  const int file = _open(name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL, _S_IREAD | _S_IWRITE);
+  if (file < 0) return false;
+  _close(file);
+  return true;
+}
+
 std::error_code MoveIntoPlace(const std::string& from, const std::string& to) {
   if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return {};
   return {static_cast<int>(GetLastError()), std::system_category()};
@@ -41,6 +56,17 @@ bool IsPlainFileOrNothing(const std::string& path) {
   return S_ISREG(status.st_mode);
 }
 
+// False, with errno saying why, when the name is taken or cannot be made. The new file gets the
+// permissions of the earlier one, as writing in place would keep them.
+bool CreateNew(const std::string& name, const std::string& earlier) {
+  const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (file < 0) return false;
+  struct stat status {};
+  if (stat(earlier.c_str(), &status) == 0) static_cast<void>(fchmod(file, status.st_mode & 0777));
+  close(file);
+  return true;
+}
+
 // Replaces the file at the path, as one step.
 std::error_code MoveIntoPlace(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) == 0) return {};
@@ -49,12 +75,27 @@ std::error_code MoveIntoPlace(const std::string& from, const std::string& to) {
 
 #endif
 
+// A new, empty file beside the path; none, with errno saying why, when no name is free.
+std::string CreateBeside(const std::string& path) {
+  for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
+    std::string name = attempt == 0 ? path + ".tmp" : Concat(path, '.', attempt, ".tmp");
+    if (CreateNew(name, path)) return name;
+    if (errno != EEXIST) break;
+  }
+  return {};
+}
+
 }  // namespace
 
 ReplacingFile::~ReplacingFile() {
   if (temporaryPath.empty()) return;
   stream.close();
+  Discard();
+}
+
+void ReplacingFile::Discard() {
   static_cast<void>(std::remove(temporaryPath.c_str()));
+  temporaryPath.clear();
 }
 
 std::error_code ReplacingFile::Open(const std::string& filePath) {
@@ -63,12 +104,17 @@ std::error_code ReplacingFile::Open(const std::string& filePath) {
   if (IsOneOf('\0', path)) return error = std::make_error_code(std::errc::invalid_argument);
   errno = 0;
   if (!path.empty() && IsPlainFileOrNothing(path)) {
-    temporaryPath = path + ".tmp";
-    stream.open(temporaryPath);
-    if (stream.is_open()) return error;
-    temporaryPath.clear();
+    temporaryPath = CreateBeside(path);
+    if (!temporaryPath.empty()) {
+      stream.open(temporaryPath);
+      if (!stream.is_open()) {
+        error = SystemError();
+        Discard();
+      }
+      return error;
+    }
     // Any other failure would fail in place too, or there lose the earlier file.
-    if (errno != EACCES) return error = SystemError();
+    if (errno != EACCES && errno != ENAMETOOLONG) return error = SystemError();
     errno = 0;
   }
   stream.open(path);
@@ -88,7 +134,7 @@ std::error_code ReplacingFile::Close() {
   if (stream.fail() && !error) error = SystemError();
   if (temporaryPath.empty()) return error;
   if (!error) error = MoveIntoPlace(temporaryPath, path);
-  if (error) static_cast<void>(std::remove(temporaryPath.c_str()));
+  if (error) Discard();
   temporaryPath.clear();
   return error;
 }

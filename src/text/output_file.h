@@ -18,9 +18,10 @@ inline std::ofstream OpenOutputFile(const std::string& path) {
 
 // A text file that takes the place of the one at its path only once it is written whole and
 // closed, so that a file that cannot be finished leaves the earlier one as it was. It is written
-// beside that path, in the same folder, so that the move is one step. A path that names something
-// other than a plain file (a device, a link) is written in place, and so is one in a folder where
-// no other file can be made.
+// beside that path, in the same folder, so that the move is one step, under a name that no other
+// file has, so that neither a file of that name nor another run writing the same path is harmed.
+// A path that names something other than a plain file (a device, a link) is written in place, and
+// so is one in a folder where no other file can be made, or one whose name is as long as names go.
 class ReplacingFile {
  public:
   ReplacingFile() = default;
@@ -37,6 +38,8 @@ class ReplacingFile {
   bool IsOpen() const { return stream.is_open(); }
 
  private:
+  void Discard();  // removes the file written beside the path
+
   std::ofstream stream;
   std::string path;
   std::string temporaryPath;  // empty when the file is written in place

@@ -1,5 +1,7 @@
 #include "writer/mbs_writer.h"
 
+#include <algorithm>
+
 #include "text/numbers.h"
 
 namespace pks2inp {
@@ -8,6 +10,7 @@ namespace {
 // The longest texts that the deck and the log show.
 constexpr std::size_t kUnitNameLength = 20;
 constexpr std::size_t kApiVersionLength = 135;
+constexpr std::size_t kFailedDeckPathLength = 1023;
 
 void LogBanner(const Log& log) {
   const std::string asterisks(62, '*');
@@ -20,6 +23,16 @@ void LogBanner(const Log& log) {
   log.Line("**      Read the warnings below before using the deck.      **");
   log.Line(asterisks);
   log.Line();
+}
+
+// One line whatever the path holds: a control character, which could end or hide the line, becomes
+// a blank, and a path too long for one line of the log is cut.
+void LogDeckFailure(const Log& log, std::string_view path, const std::error_code& error) {
+  const bool isCut = path.size() > kFailedDeckPathLength;
+  std::string line = Concat("ERROR: The deck [", path.substr(0, kFailedDeckPathLength),
+                            isCut ? "..." : "", "] cannot be written: ", error.message(), '!');
+  std::ranges::replace_if(line, IsControl, ' ');
+  log.Line(line);
 }
 
 void LogMassScaling(const Log& log, const MBS_Model& model) {
@@ -137,7 +150,7 @@ void MBS_Writer::EndSendOffModelData() {
   if (const std::error_code error =
           deckWriter.WriteDeck(dataModel, outputFilePath, simEndTime, sampleSteps)) {
     log.Line();
-    log.Line("ERROR: The deck [", outputFilePath, "] cannot be written: ", error.message(), '!');
+    LogDeckFailure(log, outputFilePath, error);
     log.Line(kTranslationError);
     log.Line();
     return;

@@ -51,6 +51,10 @@ ParsedOptions ParseOptions(std::span<const std::string> arguments) {
   if (arguments.empty()) return {.problem = "no command"};
   Options options{arguments[0]};
   const bool translates = options.command == "translate";
+  if (options.command.starts_with('-')) {
+    return {.problem = options.command == "-o" ? "-o comes after the command"
+                                               : "unknown option " + options.command};
+  }
   if (!translates && options.command != "number" && options.command != "flex") {
     return {.problem = "unknown command " + options.command};
   }

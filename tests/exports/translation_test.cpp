@@ -200,22 +200,25 @@ TEST_F(Translation, NamesTheSourceFileWithForwardSlashes) {
 }
 
 TEST_F(Translation, ADeckThatCannotBeWrittenWholeIsAnErrorThatSaysWhy) {
-  using namespace std::literals;
   std::filesystem::create_directory("folder");
+  // The log shows the path in one line: a control character as a blank, and only so much of it.
+  const std::string longPath = "folder/" + std::string(3000, 'a');
   const struct {
-    const char* given;
-    std::string_view path;
+    std::string given;
+    std::string shown;
     std::errc reason;
   } cases[] = {
       {"", "", std::errc::no_such_file_or_directory},
       {"missing/deck.inp", "missing/deck.inp", std::errc::no_such_file_or_directory},
       {"folder", "folder", std::errc::is_a_directory},
       {"/dev/full", "/dev/full", std::errc::no_space_on_device},
-      {R"(deck.inp\u0000.old)", "deck.inp\0.old"sv, std::errc::invalid_argument},
+      {R"(deck.inp\u0000.old)", "deck.inp .old", std::errc::invalid_argument},
+      {R"(missing\r\n/deck.inp)", "missing  /deck.inp", std::errc::no_such_file_or_directory},
+      {longPath, longPath.substr(0, 1023) + "...", std::errc::filename_too_long},
   };
-  for (const auto& [given, path, reason] : cases) {
+  for (const auto& [given, shown, reason] : cases) {
     Translate({ArmOnGround(), SolverMode("ABAQUS", given)});
-    ExpectDeckFailure(path, reason);
+    ExpectDeckFailure(shown, reason);
     EXPECT_THAT(deck, IsEmpty());
   }
   // Written in place: the device is not replaced by a file.

@@ -101,6 +101,8 @@ TEST_F(ModelFile, BadUsageSaysWhatIsWrongBeforeTheUsage) {
       {"", "no command"},
       {"solve m.json", "unknown command solve"},
       {"translate m.json --x", "unknown option --x"},
+      {"--x translate m.json", "unknown option --x"},
+      {"-o d.inp translate m.json", "-o comes after the command"},
       {"translate", "no model file"},
       {"translate m.json n.json", "more than one model file: n.json"},
       {"translate m.json -o", "-o needs a value"},

@@ -36,6 +36,46 @@ TEST_F(OutputFile, OneLeftUnclosedLeavesTheEarlierOneAndNothingElse) {
   EXPECT_THAT(FilesHere(), ElementsAre("out.txt"));
 }
 
+// Neither a file that has the name tried first nor another file written to the same path at the
+// same time is touched; the one closed last takes the place.
+TEST_F(OutputFile, IsWrittenUnderANameThatNoOtherFileHas) {
+  WriteFile("out.txt.tmp", "a file of its own\n");
+  ReplacingFile first;
+  ReplacingFile second;
+  EXPECT_EQ(first.Open("out.txt"), std::error_code());
+  EXPECT_EQ(second.Open("out.txt"), std::error_code());
+  first.Write("the first\n");
+  second.Write("the second\n");
+  EXPECT_EQ(first.Close(), std::error_code());
+  EXPECT_EQ(ReadFile("out.txt"), "the first\n");
+  EXPECT_EQ(second.Close(), std::error_code());
+  EXPECT_EQ(ReadFile("out.txt"), "the second\n");
+  EXPECT_EQ(ReadFile("out.txt.tmp"), "a file of its own\n");
+  EXPECT_THAT(FilesHere(), ElementsAre("out.txt", "out.txt.tmp"));
+}
+
+TEST_F(OutputFile, KeepsThePermissionsOfTheEarlierOne) {
+  namespace fs = std::filesystem;
+  WriteFile("out.txt", kEarlier);
+  const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+  fs::permissions("out.txt", ownerOnly);
+  ReplacingFile file;
+  EXPECT_EQ(file.Open("out.txt"), std::error_code());
+  EXPECT_EQ(file.Close(), std::error_code());
+  EXPECT_EQ(ReadFile("out.txt"), "");
+  EXPECT_EQ(fs::status("out.txt").permissions(), ownerOnly);
+}
+
+TEST_F(OutputFile, ANameThatLeavesNoRoomBesideItIsWrittenInPlace) {
+  const std::string name(253, 'n');  // with ".tmp", longer than the 255 bytes that a name may have
+  ReplacingFile file;
+  EXPECT_EQ(file.Open(name), std::error_code());
+  file.Write("in place\n");
+  EXPECT_EQ(file.Close(), std::error_code());
+  EXPECT_EQ(ReadFile(name), "in place\n");
+  EXPECT_THAT(FilesHere(), ElementsAre(name));
+}
+
 TEST_F(OutputFile, APathThatNamesNoPlainFileIsWrittenInPlace) {
   WriteFile("target.txt", kEarlier);
   std::filesystem::create_symlink("target.txt", "link.txt");
