@@ -7,6 +7,7 @@
 #include "base/tables.h"
 #include "senders/core/conventions.h"
 #include "senders/core/force_laws.h"
+#include "text/numbers.h"
 
 namespace pks2inp {
 namespace {
@@ -23,14 +24,6 @@ constexpr std::array<ForceLaw, 6> kDirections = {{
 // A direction's preload goes with its stiffness, to the form that carries that.
 double ReadPreload(const Members& m, const ForceLaw& law, bool linearForm) {
   return IsLinearProperty(m, law.stiffness) == linearForm ? m.Real(law.preload) : 0.0;
-}
-
-template <class Direction>
-std::array<Direction, 6> ReadDirections(const Members& m,
-                                        Direction (*read)(const Members&, const ForceLaw&)) {
-  std::array<Direction, 6> directions;
-  for (int k = 0; k < Count(directions); ++k) directions[k] = read(m, kDirections[k]);
-  return directions;
 }
 
 // The order in which the host is asked for them: translations before rotations, and in each the
@@ -72,12 +65,13 @@ std::array<GeneralBushingDirection, 6> ReadGeneralDirections(const Members& m) {
 
 void EmitNativeBushing(Model_API& writer, const Members& m) {
   const EntityTriple entity = ReadEntity(m);
-  const int iMarkerId = m.Int("i.id");
-  const int jMarkerId = m.Int("j.id");
+  const MarkerTexts markers = ReadMarkerTexts(m);
   const int jFloatMarkerId = m.Int("jfloat.id");
-  const auto [fx, fy, fz, tx, ty, tz] = ReadDirections(m, BuildForceExpression);
-  writer.SendOffActionReactionGeneralForceTorque(entity, iMarkerId, jFloatMarkerId, jMarkerId,
-                                                 {fx, fy, fz}, {tx, ty, tz});
+  std::array<PropertyValueGroup, 6> laws;
+  for (int k = 0; k < Count(laws); ++k) laws[k] = BuildForceExpression(m, markers, kDirections[k]);
+  const auto [fx, fy, fz, tx, ty, tz] = laws;
+  writer.SendOffActionReactionGeneralForceTorque(entity, ParseInt(markers.i), jFloatMarkerId,
+                                                 ParseInt(markers.j), {fx, fy, fz}, {tx, ty, tz});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "api/log_stream.h"
+#include "text/numbers.h"
 #include "text/text.h"
 
 namespace pks2inp {
@@ -28,8 +29,16 @@ EntityTriple ReadShortEntity(const Members& m) {
   return {m.Int("id"), m.Object().GetVarname(), m.Object().GetLabel()};
 }
 
-ConnectorQuadruple ReadConnector(const Members& m) {
-  return {m.Int("i.id"), m.Int("j.id"), m.Int("b1.id"), m.Int("b2.id")};
+MarkerTexts ReadMarkerTexts(const Members& m) {
+  std::string i = m.Text("i.id");
+  return {std::move(i), m.Text("j.id")};
+}
+
+ConnectorQuadruple ReadConnector(const Members& m) { return ReadConnector(m, ReadMarkerTexts(m)); }
+
+ConnectorQuadruple ReadConnector(const Members& m, const MarkerTexts& markers) {
+  const int body1Id = m.Int("b1.id");
+  return {ParseInt(markers.i), ParseInt(markers.j), body1Id, m.Int("b2.id")};
 }
 
 bool IsLinearProperty(const Members& m, std::string_view property) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -37,8 +38,17 @@ constexpr DofKind DofKindOf(std::string_view direction) {
 EntityTriple ReadEntity(const Members& m);
 // The same without the names of the systems around the entity.
 EntityTriple ReadShortEntity(const Members& m);
-// "i.id", "j.id", "b1.id" and "b2.id".
+// The ids of an element's markers I and J as the host gives them, which native expressions name.
+struct MarkerTexts {
+  std::string i;
+  std::string j;
+};
+
+// "i.id" and "j.id".
+MarkerTexts ReadMarkerTexts(const Members& m);
+// "i.id", "j.id", "b1.id" and "b2.id", of which the first two may have been read already.
 ConnectorQuadruple ReadConnector(const Members& m);
+ConnectorQuadruple ReadConnector(const Members& m, const MarkerTexts& markers);
 
 bool IsLinearProperty(const Members& m, std::string_view property);
 PropertyValueGroup ReadPropertyValue(const Members& m, std::string_view property);

@@ -33,39 +33,41 @@ std::optional<std::string> CurveCall(const Members& property, std::string_view S
 }
 
 // A measure between the two markers, such as "DX(11, 12, 12)".
-std::string Measure(const Members& m, char quantity, char direction, int jMarkerCount) {
-  const std::string jMarker = m.Text("j.id");
-  std::string call = Concat(quantity, direction, '(', m.Text("i.id"));
-  for (int k = 0; k < jMarkerCount; ++k) call += Concat(", ", jMarker);
+std::string Measure(const MarkerTexts& markers, char quantity, char direction, int jMarkerCount) {
+  std::string call = Concat(quantity, direction, '(', markers.i);
+  for (int k = 0; k < jMarkerCount; ++k) call += Concat(", ", markers.j);
   return call + ')';
 }
 
-std::string LinearStiffness(const Members& m, const ForceLaw& law, std::string_view coefficient) {
+std::string LinearStiffness(const Members& m, const MarkerTexts& markers, const ForceLaw& law,
+                            std::string_view coefficient) {
   const bool hasFreeLength = !law.freeLength.empty();
   const std::string deflection =
-      Measure(m, law.rotational ? 'A' : 'D', law.direction == 'R' ? 'M' : law.direction,
+      Measure(markers, law.rotational ? 'A' : 'D', law.direction == 'R' ? 'M' : law.direction,
               law.rotational || hasFreeLength ? 1 : 2);
   const std::string closing = hasFreeLength ? Concat('-', m.Text(law.freeLength), ")+") : ") +";
   return Concat("-(", coefficient, ")*(", deflection, closing, " (", m.Text(law.preload), ')');
 }
 
 // Nothing when the curve is missing.
-std::optional<std::string> StiffnessPart(const Members& m, const ForceLaw& law) {
+std::optional<std::string> StiffnessPart(const Members& m, const MarkerTexts& markers,
+                                         const ForceLaw& law) {
   const Members property = m.Child(law.stiffness);
   const std::string type = property.Text("type");
-  if (type == "LIN") return LinearStiffness(m, law, property.Text("lin"));
+  if (type == "LIN") return LinearStiffness(m, markers, law, property.Text("lin"));
   if (type == "EXPR") return property.Text("expr");
   if (type == "CRV") return CurveCall(property, &Spline::inStiffness);
   return "";
 }
 
-std::string DampingPart(const Members& m, const ForceLaw& law) {
+std::string DampingPart(const Members& m, const MarkerTexts& markers, const ForceLaw& law) {
   const Members property = m.Child(law.damping);
   const std::string type = property.Text("type");
   if (type == "LIN") {
     const std::string coefficient = property.Text("lin");
-    return Concat(" - (", coefficient, ")*",
-                  Measure(m, law.rotational ? 'W' : 'V', law.direction, law.velocityMarkerCount));
+    return Concat(
+        " - (", coefficient, ")*",
+        Measure(markers, law.rotational ? 'W' : 'V', law.direction, law.velocityMarkerCount));
   }
   // Without brackets on purpose: the minus applies to the first term alone.
   if (type == "EXPR") return " -" + property.Text("expr");
@@ -85,9 +87,11 @@ PropertyValueGroup ReadGeneralShare(const Members& m, std::string_view property)
   return ReadPropertyValue(m, property);
 }
 
-PropertyValueGroup BuildForceExpression(const Members& m, const ForceLaw& law) {
-  const std::optional<std::string> stiffness = StiffnessPart(m, law);
-  return {.isExpression = true, .expression = stiffness ? *stiffness + DampingPart(m, law) : ""};
+PropertyValueGroup BuildForceExpression(const Members& m, const MarkerTexts& markers,
+                                        const ForceLaw& law) {
+  const std::optional<std::string> stiffness = StiffnessPart(m, markers, law);
+  return {.isExpression = true,
+          .expression = stiffness ? *stiffness + DampingPart(m, markers, law) : ""};
 }
 
 }  // namespace pks2inp

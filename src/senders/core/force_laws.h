@@ -5,6 +5,7 @@
 
 #include "access/members.h"
 #include "api/arguments.h"
+#include "senders/core/conventions.h"
 
 namespace pks2inp {
 
@@ -25,6 +26,7 @@ double ReadLinearShare(const Members& m, std::string_view property);
 PropertyValueGroup ReadGeneralShare(const Members& m, std::string_view property);
 
 // The whole law as one expression for the native solver. The members' texts go in unchanged.
-PropertyValueGroup BuildForceExpression(const Members& m, const ForceLaw& law);
+PropertyValueGroup BuildForceExpression(const Members& m, const MarkerTexts& markers,
+                                        const ForceLaw& law);
 
 }  // namespace pks2inp

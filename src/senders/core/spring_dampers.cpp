@@ -24,6 +24,7 @@ struct Spring {
   const Members& m;
   ListPrefix list;
   EntityTriple entity;
+  MarkerTexts markers;
   ConnectorQuadruple connector;
 };
 
@@ -81,7 +82,7 @@ void EmitGeneral(Api& writer, const Spring& s, const ForceLaw& law) {
 void EmitNative(Api& writer, const Spring& s, const ForceLaw& law) {
   const auto operation = law.rotational ? &Api::SendOffGeneralScalarTorqueNative
                                         : &Api::SendOffGeneralScalarForceNative;
-  const PropertyValueGroup expression = BuildForceExpression(s.m, law);
+  const PropertyValueGroup expression = BuildForceExpression(s.m, s.markers, law);
   (writer.*operation)(s.entity, s.connector.iMarkerId, s.connector.jMarkerId, expression, false);
 }
 
@@ -98,7 +99,9 @@ void EmitSpringDamper(ModelTraversal& traversal, int index, int count, pksIObjec
   const EntityTriple entity = ReadEntity(m);
   const SpringFamily* family = FindSpringFamily(m.Text("type"));
   if (!family) return;
-  const Spring spring{m, {count, index}, entity, ReadConnector(m)};
+  MarkerTexts markers = ReadMarkerTexts(m);
+  const ConnectorQuadruple connector = ReadConnector(m, markers);
+  const Spring spring{m, {count, index}, entity, std::move(markers), connector};
   if (form == SpringForm::User) {
     EmitUser(writer, spring, family->law);
   } else if (form == SpringForm::Linear) {

@@ -131,6 +131,16 @@ TEST_F(BushingSender, AsksForTheIdsBeforeThePropertiesAndThePropertiesInTheirOrd
                           "ctx", "kty", "cty", "ktz", "ctz"));
 }
 
+// Its twelve measures name the markers as they were read, once, before the properties.
+TEST_F(BushingSender, ReadsItsMarkersOnceForTheNativeLaws) {
+  Load({SolverMode("Varnost"), ArmOnGround(),
+        Bushing("b", 4, {{"jfloat", R"({"id": 12})"}}, Lin("1"))});
+  const Lines asked = AskedForBy(EmitGeneralBushing, "b");
+  EXPECT_EQ(std::ranges::count(asked, "i.id"), 1);
+  EXPECT_EQ(std::ranges::count(asked, "j.id"), 1);
+  EXPECT_LT(std::ranges::find(asked, "j.id"), std::ranges::find(asked, "kx.type"));
+}
+
 TEST_F(BushingSender, ReadsALinearDirectionsDampingThenItsStiffnessThenItsPreload) {
   Load({SolverMode("ABAQUS"), ArmOnGround(), Bushing("b", 4, {})});
   Lines expected = {
