@@ -26,15 +26,26 @@ DofKind ReadCoupledDof(const Members& coupler, const Members& joint, int number)
   return DofKindOf(coupler.Shared().Text(Concat("dir", number)));
 }
 
+// The ids of the joints numbered first to last, then their markers and bodies, then their kinds.
+void ReadCoupledJoints(const Members& m, int first, int last, CouplerRecord& record) {
+  for (int number = first; number <= last; ++number) {
+    record.joints[number - 1].id = m.Int(Concat('j', number, ".id"));
+  }
+  for (int number = first; number <= last; ++number) {
+    record.joints[number - 1].connector = ReadConnector(m.Child(Concat('j', number)));
+  }
+  for (int number = first; number <= last; ++number) {
+    record.joints[number - 1].kind = ReadCoupledDof(m, m.Child(Concat('j', number)), number);
+  }
+}
+
 CouplerRecord ReadCouplerRecord(const Members& m, int jointCount, bool user) {
   CouplerRecord record{.varname = m.Object().GetFullLocalVarname(), .id = m.Int("id")};
-  for (int number = 1; number <= jointCount; ++number) {
-    const Members joint = m.Child(Concat('j', number));
-    record.joints[number - 1] = {joint.Int("id"), ReadCoupledDof(m, joint, number),
-                                 ReadConnector(joint)};
-  }
+  ReadCoupledJoints(m, 1, 2, record);
   if (!user) record.ratio = m.Real("ratio");
-  if (!user && jointCount == 3) record.ratio2 = m.Real("ratio2");
+  if (jointCount < 3) return record;
+  ReadCoupledJoints(m, 3, 3, record);
+  if (!user) record.ratio2 = m.Real("ratio2");
   return record;
 }
 

@@ -1,5 +1,8 @@
+#include "senders/core/couplers.h"
+
 #include <algorithm>
 
+#include "base/tables.h"
 #include "tests/support/translation_test.h"
 #include "text/text.h"
 
@@ -106,6 +109,25 @@ TEST_F(TranslatedCouplers, AreReportedAndLeaveNoTraceInTheDeckOrTheSummary) {
                              "         Removing 2 coupler constraint(s) ..."}));
   EXPECT_EQ(from(log, "Model Summary"), plainSummary);
   EXPECT_EQ(from(deck, "RIGID BODIES"), plainDeck);
+}
+
+// The ids of the first two joints, then their markers and bodies, then their kinds, then the ratio;
+// the third joint the same way, after them.
+TEST_F(Couplers, AskForTheirJointsIdsThenEndsThenKinds) {
+  Load({kMechanism, Coupler("c3", 3, "3JOINT")});
+  const Lines asked = AskedForBy(ClassifyCoupler, "c3");
+  // The position of a member's nth reading.
+  const auto at = [&asked](std::string_view member, int nth = 1) {
+    for (int k = 0, seen = 0; k < Count(asked); ++k) {
+      if (asked[k] == member && ++seen == nth) return k;
+    }
+    ADD_FAILURE() << member << " is not asked for " << nth << " times";
+    return -1;
+  };
+  const int order[] = {at("j1.id"),   at("j2.id"),   at("i.id"),  at("b2.id", 2),
+                       at("type"),    at("type", 2), at("ratio"), at("j3.id"),
+                       at("i.id", 3), at("type", 3), at("ratio2")};
+  EXPECT_TRUE(std::ranges::is_sorted(order));
 }
 
 }  // namespace
