@@ -157,8 +157,9 @@ DeckSmith::OutputNames DeckSmith::TakeOutputNames(const MBS_OutputRequest& reque
   }
 }
 
-// Like the other connectors it runs from marker J to marker I, so that the solver reports I relative
-// to J, along the axes of node a. Those turn with node a, and its rates are those of the components.
+// Like the other connectors it runs from marker J to marker I, so that the solver reports I
+// relative to J, along the axes of node a. Those turn with node a, and its rates are those of the
+// components.
 void DeckSmith::WriteMeasuringConnector(const OutputNames& names, const MBS_OutputRequest& request,
                                         std::string_view quantity) {
   const bool takesReferenceAxes = IsFixedTo(*model, request.referenceMarkerIndex, request.markerJ);
@@ -204,8 +205,7 @@ void DeckSmith::WriteForceOutputSet() {
     const auto found = request.entityId == 0
                            ? connectorNames.end()
                            : connectorNames.find({request.entityName, request.entityId});
-    const RegisteredConnector* connector =
-        found == connectorNames.end() ? nullptr : &found->second;
+    const RegisteredConnector* connector = found == connectorNames.end() ? nullptr : &found->second;
     // The other side of an entity adds no element, but asks for a force all the same.
     if (seen.emplace(request.name, request.entityName, request.entityId).second) {
       ++output.requestCount;

@@ -47,11 +47,11 @@ TEST_F(GeneralOutputs, AreNotThereWithoutRequests) {
 
 TEST_F(GeneralOutputs, MeasureMarkerIRelativeToMarkerJ) {
   // The point mi lies 300 mm below the ground marker mj, its axes turned a quarter about z.
-  Translate({Units("NEWTON", "MILLIMETER", "KILOGRAM", "SECOND"),
-             ArmOnGround(Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", -1, 0, 0),
-                         Xyz("origin", 0, 300, 0)),
-             TwoPoints("o", 5, "VEL",
-                       Between("mi", "mj") + R"(, "$label": "Tip.v.1", "rm": "@Global_Frame")")});
+  Translate(
+      {Units("NEWTON", "MILLIMETER", "KILOGRAM", "SECOND"),
+       ArmOnGround(Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", -1, 0, 0), Xyz("origin", 0, 300, 0)),
+       TwoPoints("o", 5, "VEL",
+                 Between("mi", "mj") + R"(, "$label": "Tip.v.1", "rm": "@Global_Frame")")});
   // Node b less node a, along node a's axes, which are the global frame's: (0, 0, 0) - (0, 300, 0)
   // reads (0, -300, 0). From mi to mj it read (0, 300, 0) along mi's axes, (300, 0, 0).
   EXPECT_THAT(deck, Contains(Fields({"9000004", "0.", "300.", "0."})));
@@ -60,9 +60,9 @@ TEST_F(GeneralOutputs, MeasureMarkerIRelativeToMarkerJ) {
       deck,
       HasLines(
           {"**", "********************", "** GENERAL OUTPUTS *", "********************", "**",
-           R"(*ORIENTATION, NAME="Tip v 1/5-NODE_A")",
-           Fields({"1.", "0.", "0.", "0.", "1.", "0."}),
-           R"(*ORIENTATION, NAME="Tip v 1/5-NODE_B")", Fields({"0.", "1.", "0.", "-1.", "0.", "0."}),
+           R"(*ORIENTATION, NAME="Tip v 1/5-NODE_A")", Fields({"1.", "0.", "0.", "0.", "1.", "0."}),
+           R"(*ORIENTATION, NAME="Tip v 1/5-NODE_B")",
+           Fields({"0.", "1.", "0.", "-1.", "0.", "0."}),
            R"(*ELEMENT, TYPE=CONN3D2, ELSET="Tip v 1/5")",
            Fields({"7000002", "9000004", "9000003"}), R"(*CONNECTOR SECTION, ELSET="Tip v 1/5")",
            " CARTESIAN, EULER", R"("Tip v 1/5-NODE_A", "Tip v 1/5-NODE_B")", kSeparator, "**",
@@ -78,16 +78,19 @@ TEST_F(GeneralOutputs, MeasureMarkerIRelativeToMarkerJ) {
 // axis is global z, and a2, whose x axis is global y. Of a flexible blade: f1 and f2.
 JsonMembers FramedModel() {
   const std::string turned = Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", -1, 0, 0);
-  return {Ground(), Body("arm", 2), Marker("g2", 12, "B_Ground", turned),
-       Marker("a1", 21, "arm", Xyz("xaxis", 0, 0, 1) + ", " + Xyz("yaxis", 1, 0, 0)),
-       Marker("a2", 22, "arm", Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", 0, 0, 1)),
-       Entity("blade", "Body", 3,
-              Concat(R"("Ixx": 0, "useflex": true, "uselprf": true, )", Marker("lprf", 30, "blade"),
-                     R"(, "flex": {"$nodes": [1, 1, 0, 0, 2, 2, 0, 0], "$interface_nodes": [1, 2],)",
-                     R"( "ABAQUS": {"input_type": "CMS", "z_num": 1,)",
-                     R"( "func_sup": {"global_value": "blade.sup"}}})")),
-       Marker("f1", 31, "blade", R"("node_id": 1, )" + Xyz("origin", 1, 0, 0)),
-       Marker("f2", 32, "blade", Concat(R"("node_id": 2, )", Xyz("origin", 2, 0, 0), ", ", turned))};
+  return {
+      Ground(),
+      Body("arm", 2),
+      Marker("g2", 12, "B_Ground", turned),
+      Marker("a1", 21, "arm", Xyz("xaxis", 0, 0, 1) + ", " + Xyz("yaxis", 1, 0, 0)),
+      Marker("a2", 22, "arm", Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", 0, 0, 1)),
+      Entity("blade", "Body", 3,
+             Concat(R"("Ixx": 0, "useflex": true, "uselprf": true, )", Marker("lprf", 30, "blade"),
+                    R"(, "flex": {"$nodes": [1, 1, 0, 0, 2, 2, 0, 0], "$interface_nodes": [1, 2],)",
+                    R"( "ABAQUS": {"input_type": "CMS", "z_num": 1,)",
+                    R"( "func_sup": {"global_value": "blade.sup"}}})")),
+      Marker("f1", 31, "blade", R"("node_id": 1, )" + Xyz("origin", 1, 0, 0)),
+      Marker("f2", 32, "blade", Concat(R"("node_id": 2, )", Xyz("origin", 2, 0, 0), ", ", turned))};
 }
 
 TEST_F(GeneralOutputs, TakeTheAxesOfAReferenceMarkerThatIsFixedToMarkerJ) {
@@ -133,7 +136,7 @@ TEST_F(GeneralOutputs, TakeTheAxesOfAReferenceMarkerThatIsFixedToMarkerJ) {
     model.push_back(TwoPoints("o", 5, c.type, Between(c.i, c.j) + rm));
     Translate(model);
     EXPECT_THAT(deck, HasLines({R"(*ORIENTATION, NAME="o/5-NODE_A")", c.nodeA}));
-    const std::string_view word = c.type == "DISP" ? "displacement"
+    const std::string_view word = c.type == "DISP"  ? "displacement"
                                   : c.type == "VEL" ? "velocity"
                                                     : "acceleration";
     Lines expected;
@@ -330,7 +333,8 @@ TEST_F(GeneralOutputs, OfForcesSayWhereTheConnectorReportsOtherwise) {
                       Xyz("xaxis", 0, 0, 1) + ", " + Xyz("yaxis", 0, 1, 0) + ", " +
                           Xyz("zaxis", -1, 0, 0)),
                Joint("ball", 1, "BallJoint", "mi", "mj"), Joint("hinge", 2, "RevJoint", "mi", "mj"),
-               Bushing("bush", 3, {{"kx", Lin("1")}}), CoilSpring("spring", 4, {{"k", Lin("1")}, {"c", Lin("0")}}),
+               Bushing("bush", 3, {{"kx", Lin("1")}}),
+               CoilSpring("spring", 4, {{"k", Lin("1")}, {"c", Lin("0")}}),
                Output("f", 7, "FORCE", "ENTITY",
                       Concat(R"("ent_type": ")", kind, R"(", "i_or_j": ")", c.side, R"(", ")",
                              reference, R"(": "@)", c.entity, R"(", "rm": "@)", c.rm, '"'))});
@@ -378,9 +382,9 @@ TEST_F(GeneralOutputs, WarnOnlyWhenTheyMeasureAtABodyThatTheDeckDoesNotHold) {
   // Of a body that the deck does not hold nothing is known, so it may move.
   Translate({ArmOnGround(), pointMass, TwoPoints("o", 5, "ACCL", Between("mj", "mass.cm"))},
             {"node 9000005 is not defined"});
-  EXPECT_THAT(Warnings(), ElementsAre(pointMassUnused, unattached,
-                                      HasSubstr("along the axes of marker J"),
-                                      HasSubstr("not the acceleration of marker I relative to J")));
+  EXPECT_THAT(Warnings(),
+              ElementsAre(pointMassUnused, unattached, HasSubstr("along the axes of marker J"),
+                          HasSubstr("not the acceleration of marker I relative to J")));
 }
 
 }  // namespace
