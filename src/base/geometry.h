@@ -66,6 +66,16 @@ struct Orientation {
   bool operator==(const Orientation&) const = default;
 };
 
+// The frame as the solver reads an orientation: its x axis along a, and b in its x-y plane. The
+// global frame where the two are not apart.
+inline Orientation FrameAlong(Point3 a, Point3 b) {
+  const Point3 normal = Cross(a, b);
+  if (Length(a) == 0.0 || Length(normal) == 0.0) return {};
+  const Point3 x = a / Length(a);
+  const Point3 z = normal / Length(normal);
+  return {x, Cross(z, x), z};
+}
+
 inline double AbsoluteDifference(const Orientation& a, const Orientation& b) {
   return AbsoluteDifference(a.xAxis, b.xAxis) + AbsoluteDifference(a.yAxis, b.yAxis) +
          AbsoluteDifference(a.zAxis, b.zAxis);

@@ -100,7 +100,7 @@ void DeckSmith::WriteBushingForceElements() {
 void DeckSmith::BeginBushing(std::string_view set, const MBS_Connector& bushing) {
   const std::string nameJ = EndName(set, bushing.markerJ);
   const Orientation& j = Marker(bushing.markerJ).orientation;
-  RegisterConnector(bushing, WriteConnectorElement(set, bushing));
+  RegisterConnector(bushing, WriteConnectorElement(set, bushing), ForceAxes{bushing.markerJ, j});
   WriteOrientation(nameJ, j.xAxis, j.yAxis);
   WriteConnectorSection(set, true);
   deckFile.Line(" CARTESIAN, ROTATION");

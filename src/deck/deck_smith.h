@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -41,6 +42,20 @@ struct NodalLoad {
 
 struct CurveLoadRecord : NodalLoad {
   std::string amplitudeName;
+};
+
+// The axes along which a connector reports its force: those of its first node, which turn with the
+// body of the marker; global axes are the ground marker's.
+struct ForceAxes {
+  int marker = 0;
+  Orientation axes;
+};
+
+// What a force output finds of a connector.
+struct RegisteredConnector {
+  int element = 0;
+  int markerI = 0;
+  std::optional<ForceAxes> axes;  // none: an axial one, which reports only its force along itself
 };
 
 struct CurveLineForceRecord {
@@ -89,7 +104,8 @@ class DeckSmith {
   // A connector element in a set of its own; answers its number.
   int WriteConnectorElement(std::string_view set, const MBS_Connector& connector);
   // Lets a force request find the element of the entity.
-  void RegisterConnector(const MBS_Connector& connector, int elementNumber);
+  void RegisterConnector(const MBS_Connector& connector, int elementNumber,
+                         std::optional<ForceAxes> axes);
   // a is the local x axis, b lies in the local x-y plane.
   void WriteOrientation(std::string_view name, Point3 a, Point3 b);
   // The name of the orientation at one end of a connector.
@@ -185,7 +201,8 @@ class DeckSmith {
   };
   void WriteGeneralOutputs();
   OutputNames TakeOutputNames(const MBS_OutputRequest& request);
-  void WriteMeasuringConnector(const OutputNames& names, const MBS_OutputRequest& request);
+  void WriteMeasuringConnector(const OutputNames& names, const MBS_OutputRequest& request,
+                               std::string_view quantity);
   void WriteForceOutputSet();
 
   DeckFile deckFile;
@@ -215,8 +232,8 @@ class DeckSmith {
   // end otherwise ("_PART/2", "_AXES") than those of model text ("-NODE_A").
   std::unordered_set<std::string> modelTextSets;
   std::unordered_set<std::string> modelTextOrientations;
-  // Element numbers, by the name and id of their entity.
-  FirstIndex<std::pair<std::string, int>, std::map> connectorNames;
+  // By the name and id of their entity; the first one wins.
+  std::map<std::pair<std::string, int>, RegisteredConnector> connectorNames;
   // The quantities whose set of general outputs the deck holds, which the step asks for.
   std::set<std::string_view> outputSetTypes;
 };

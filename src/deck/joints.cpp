@@ -72,7 +72,10 @@ void DeckSmith::WriteBallAndFixedJoints() {
     if (joints.empty()) return;
     deckFile.Banner(title);
     BeginConnectorElements(set);
-    for (const MBS_Connector& joint : joints) RegisterConnector(joint, WriteElementLine(joint));
+    // Without an orientation, a connector's axes are the global ones.
+    for (const MBS_Connector& joint : joints) {
+      RegisterConnector(joint, WriteElementLine(joint), ForceAxes{});
+    }
     WriteConnectorSection(set);
     deckFile.Line(connection);
   };
@@ -127,7 +130,8 @@ void DeckSmith::WriteJoint(const JointSection& section, const MBS_Connector& joi
       section.axes(Marker(joint.markerJ).orientation, Marker(joint.markerI).orientation);
   const bool hasBehaviour = section.IsHinge() && !joint.attachedSpringDampers.empty();
 
-  RegisterConnector(joint, WriteConnectorElement(set, joint));
+  RegisterConnector(joint, WriteConnectorElement(set, joint),
+                    ForceAxes{joint.markerJ, FrameAlong(axes.j.a, axes.j.b)});
   WriteOrientation(nameJ, axes.j.a, axes.j.b);
   if (axes.i) WriteOrientation(nameI, axes.i->a, axes.i->b);
   WriteConnectorSection(set, hasBehaviour);

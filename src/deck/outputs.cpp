@@ -12,18 +12,75 @@
 namespace pks2inp {
 namespace {
 
-constexpr std::string_view kMeasuredTypes[] = {"DISPLACEMENT", "VELOCITY", "ACCELERATION"};
+// A quantity that the deck measures with a connector of its own.
+struct MeasuredQuantity {
+  std::string_view type;
+  std::string_view word;  // as the log names it
+};
+
+constexpr MeasuredQuantity kMeasuredQuantities[] = {
+    {"DISPLACEMENT", "displacement"}, {"VELOCITY", "velocity"}, {"ACCELERATION", "acceleration"}};
+
+// Of the sums of the absolute differences of their components.
+constexpr double kSameAxes = 1e-6;
+
+// The body that a marker is on: its position among the rigid bodies, 0 being the ground, or among
+// the flexible ones.
+struct Carrier {
+  int index = 0;
+  bool isFlexible = false;
+  bool operator==(const Carrier&) const = default;
+};
+
+std::optional<Carrier> CarrierOf(const MBS_Model& model, int markerIndex) {
+  const int bodyId = model.markerTable[markerIndex].bodyId;
+  if (const std::optional<int> rigid = model.rigidBodyById.Find(bodyId)) return Carrier{*rigid};
+  if (const std::optional<int> flexible = model.flexBodyById.Find(bodyId)) {
+    return Carrier{*flexible, true};
+  }
+  return std::nullopt;
+}
+
+// Whether the marker keeps its place and axes on the body of the other. A flexible body deforms, so
+// there only the other itself does.
+bool IsFixedTo(const MBS_Model& model, int markerIndex, int otherIndex) {
+  if (markerIndex == otherIndex) return true;
+  const std::optional<Carrier> carrier = CarrierOf(model, markerIndex);
+  return carrier && !carrier->isFlexible && carrier == CarrierOf(model, otherIndex);
+}
+
+// Whether the marker may move: the deck cannot tell for sure that a body off the ground stands.
+bool Moves(const MBS_Model& model, int markerIndex) {
+  return CarrierOf(model, markerIndex) != Carrier{};
+}
+
+// Whether the marker's axes are those, and turn with them.
+bool HasAxes(const MBS_Model& model, int markerIndex, const ForceAxes& axes) {
+  return IsFixedTo(model, markerIndex, axes.marker) &&
+         AbsoluteDifference(model.markerTable[markerIndex].orientation, axes.axes) <= kSameAxes;
+}
+
+void WarnOfOutput(const Log& log, std::string_view quantity, const MBS_OutputRequest& request,
+                  std::string_view problem) {
+  log.Line();
+  log.Line("WARNING: The ", quantity, " output ",
+           WarningName({request.id, request.name, request.label}), ' ', problem, '!');
+}
 
 void BeginOutputSet(DeckFile& deck, std::string_view type) {
   if (type != "DISPLACEMENT") deck.Line("**");
   deck.Line("*ELSET, ELSET=", Quoted("GENERAL_", type, "_OUTPUTS"));
 }
 
-// The force requests of one output, and those of them that the deck leaves out.
+// The force requests of one output, those of them that the deck leaves out, and what the solver
+// reports otherwise than they ask.
 struct ForceOutput {
   const MBS_OutputRequest* first = nullptr;
   int requestCount = 0;
   std::vector<const MBS_OutputRequest*> leftOut;
+  bool asksForJSide = false;
+  bool asksForOtherAxes = false;
+  bool asksForCoilSpring = false;
 };
 
 // One warning for an output, however many of its requests it leaves out.
@@ -39,14 +96,30 @@ void WarnOfLeftOutForces(const Log& log, const ForceOutput& output) {
   if (Count(output.leftOut) > kNamed) {
     named += Concat(" and ", Count(output.leftOut) - kNamed, " more");
   }
-  const MBS_OutputRequest& first = *output.first;
-  log.Line();
-  log.Line(
-      "WARNING: The force output ", WarningName({first.id, first.name, first.label}),
-      " leaves out ", Count(output.leftOut), " of its ", output.requestCount,
-      " requests: it reads only the connectors of joints, coil springs and bushings, and finds "
-      "none for ",
-      named, '!');
+  WarnOfOutput(log, "force", *output.first,
+               Concat("leaves out ", Count(output.leftOut), " of its ", output.requestCount,
+                      " requests: it reads only the connectors of joints, coil springs and "
+                      "bushings, and finds none for ",
+                      named));
+}
+
+// A connector's force is one record for both of its markers, along its own axes.
+void WarnOfForcesAsked(const Log& log, const ForceOutput& output) {
+  if (output.asksForJSide) {
+    WarnOfOutput(log, "force", *output.first,
+                 "asks for the force on marker J, but the solver reports one force of the "
+                 "connector for both of its markers");
+  }
+  if (output.asksForOtherAxes) {
+    WarnOfOutput(log, "force", *output.first,
+                 "asks for components along the axes of its reference marker, but the solver "
+                 "reports them along the connector's own axes");
+  }
+  if (output.asksForCoilSpring) {
+    WarnOfOutput(log, "force", *output.first,
+                 "asks for the force of a coil spring, of which the solver reports only the "
+                 "force along the spring");
+  }
 }
 
 }  // namespace
@@ -57,16 +130,18 @@ void DeckSmith::WriteGeneralOutputs() {
   deckFile.Banner("** GENERAL OUTPUTS *");
   std::map<std::string_view, std::vector<std::string>> setsByType;
   for (const MBS_OutputRequest& request : model->outputRequestTable) {
-    if (std::ranges::count(kMeasuredTypes, request.type) == 0) continue;
+    const MeasuredQuantity* quantity =
+        FindRow(kMeasuredQuantities, &MeasuredQuantity::type, request.type);
+    if (!quantity) continue;
     const OutputNames names = TakeOutputNames(request);
-    WriteMeasuringConnector(names, request);
+    WriteMeasuringConnector(names, request, quantity->word);
     setsByType[request.type].push_back(Quoted(names.set));
   }
-  for (const std::string_view type : kMeasuredTypes) {
-    if (!setsByType.contains(type)) continue;
-    BeginOutputSet(deckFile, type);
-    deckFile.Items(setsByType[type]);
-    outputSetTypes.insert(type);
+  for (const MeasuredQuantity& quantity : kMeasuredQuantities) {
+    if (!setsByType.contains(quantity.type)) continue;
+    BeginOutputSet(deckFile, quantity.type);
+    deckFile.Items(setsByType[quantity.type]);
+    outputSetTypes.insert(quantity.type);
   }
   WriteForceOutputSet();
   for (const std::string_view type : outputSetTypes) DeckSet(Concat("GENERAL_", type, "_OUTPUTS"));
@@ -82,21 +157,37 @@ DeckSmith::OutputNames DeckSmith::TakeOutputNames(const MBS_OutputRequest& reque
   }
 }
 
-// Unlike the other connectors it runs from marker I to marker J, always on their own nodes.
-void DeckSmith::WriteMeasuringConnector(const OutputNames& names,
-                                        const MBS_OutputRequest& request) {
-  const Orientation& a = Marker(request.markerI).orientation;
-  const Orientation& b = Marker(request.markerJ).orientation;
+// Like the other connectors it runs from marker J to marker I, so that the solver reports I
+// relative to J, along the axes of node a. Those turn with node a, and its rates are those of the
+// components.
+void DeckSmith::WriteMeasuringConnector(const OutputNames& names, const MBS_OutputRequest& request,
+                                        std::string_view quantity) {
+  const bool takesReferenceAxes = IsFixedTo(*model, request.referenceMarkerIndex, request.markerJ);
+  const Orientation& a =
+      Marker(takesReferenceAxes ? request.referenceMarkerIndex : request.markerJ).orientation;
+  const Orientation& b = Marker(request.markerI).orientation;
   WriteOrientation(names.nodeA, a.xAxis, a.yAxis);
   WriteOrientation(names.nodeB, b.xAxis, b.yAxis);
   // Its set is of model text, and so none of the deck's own.
   deckFile.Line("*ELEMENT, TYPE=CONN3D2, ELSET=", Quoted(names.set));
-  deckFile.Data(NextElementNumber(), NameMarkerNode(request.markerI),
-                NameMarkerNode(request.markerJ));
+  deckFile.Data(NextElementNumber(), NameMarkerNode(request.markerJ),
+                NameMarkerNode(request.markerI));
   WriteConnectorSection(names.set);
   deckFile.Line(" CARTESIAN, EULER");
   deckFile.Line(Quoted(names.nodeA), ", ", Quoted(names.nodeB));
   deckFile.Separator();
+
+  if (!takesReferenceAxes) {
+    WarnOfOutput(log, quantity, request,
+                 "has its components along the axes of marker J, which turn with J's body, not "
+                 "with the reference marker's");
+  }
+  if (request.type != "DISPLACEMENT" && Moves(*model, request.markerJ)) {
+    WarnOfOutput(log, quantity, request,
+                 Concat("has the rates of components along axes that turn with the body of "
+                        "marker J, not the ",
+                        quantity, " of marker I relative to J"));
+  }
 }
 
 // A force is that of the entity's own connector. A request whose entity has registered none adds
@@ -108,22 +199,34 @@ void DeckSmith::WriteForceOutputSet() {
   std::map<std::string_view, int> outputByName;
   for (const MBS_OutputRequest& request : model->outputRequestTable) {
     if (request.type != "FORCE") continue;
-    const bool isNew = seen.emplace(request.name, request.entityName, request.entityId).second;
-    if (!isNew) continue;
     const auto [position, isFirst] = outputByName.try_emplace(request.name, Count(outputs));
     if (isFirst) outputs.push_back({.first = &request});
     ForceOutput& output = outputs[position->second];
-    ++output.requestCount;
-    const std::optional<int> element =
-        request.entityId == 0 ? std::nullopt
-                              : connectorNames.Find({request.entityName, request.entityId});
-    if (element) {
-      elements.push_back(Concat(*element));
+    const auto found = request.entityId == 0
+                           ? connectorNames.end()
+                           : connectorNames.find({request.entityName, request.entityId});
+    const RegisteredConnector* connector = found == connectorNames.end() ? nullptr : &found->second;
+    // The other side of an entity adds no element, but asks for a force all the same.
+    if (seen.emplace(request.name, request.entityName, request.entityId).second) {
+      ++output.requestCount;
+      if (connector) {
+        elements.push_back(Concat(connector->element));
+      } else {
+        output.leftOut.push_back(&request);
+      }
+    }
+    if (!connector) continue;
+    output.asksForJSide |= request.markerI != connector->markerI;
+    if (connector->axes) {
+      output.asksForOtherAxes |= !HasAxes(*model, request.referenceMarkerIndex, *connector->axes);
     } else {
-      output.leftOut.push_back(&request);
+      output.asksForCoilSpring = true;
     }
   }
-  for (const ForceOutput& output : outputs) WarnOfLeftOutForces(log, output);
+  for (const ForceOutput& output : outputs) {
+    WarnOfLeftOutForces(log, output);
+    WarnOfForcesAsked(log, output);
+  }
   if (elements.empty()) return;
   BeginOutputSet(deckFile, "FORCE");
   deckFile.Items(elements, ", ", " ");

@@ -57,8 +57,10 @@ void DeckSmith::WarnOfLostStiffness(const MBS_Connector& connector,
            '!');
 }
 
-void DeckSmith::RegisterConnector(const MBS_Connector& connector, int elementNumber) {
-  connectorNames.Add({connector.name, connector.id}, elementNumber);
+void DeckSmith::RegisterConnector(const MBS_Connector& connector, int elementNumber,
+                                  std::optional<ForceAxes> axes) {
+  connectorNames.try_emplace({connector.name, connector.id},
+                             RegisteredConnector{elementNumber, connector.markerI, axes});
 }
 
 void DeckSmith::WriteOrientation(std::string_view name, Point3 a, Point3 b) {

@@ -214,7 +214,7 @@ void DeckSmith::WriteTranslationalSpringDampers() {
 }
 
 void DeckSmith::BeginCoilSpring(std::string_view set, const MBS_Connector& spring) {
-  RegisterConnector(spring, WriteConnectorElement(set, spring));
+  RegisterConnector(spring, WriteConnectorElement(set, spring), std::nullopt);
   WriteConnectorSection(set, true);
   deckFile.Line(" AXIAL,");
   BeginBehaviour(set);

@@ -45,24 +45,106 @@ TEST_F(GeneralOutputs, AreNotThereWithoutRequests) {
   EXPECT_THAT(log, HasLines({kWriting, "", "TRANSLATION COMPLETED"}));
 }
 
-TEST_F(GeneralOutputs, MeasureWithAConnectorFromMarkerIToMarkerJ) {
-  Translate({ArmOnGround(Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", -1, 0, 0)),
-             TwoPoints("o", 5, "VEL", Between("mi", "mj") + R"(, "$label": "Tip.v.1")")});
+TEST_F(GeneralOutputs, MeasureMarkerIRelativeToMarkerJ) {
+  // The point mi lies 300 mm below the ground marker mj, its axes turned a quarter about z.
+  Translate(
+      {Units("NEWTON", "MILLIMETER", "KILOGRAM", "SECOND"),
+       ArmOnGround(Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", -1, 0, 0), Xyz("origin", 0, 300, 0)),
+       TwoPoints("o", 5, "VEL",
+                 Between("mi", "mj") + R"(, "$label": "Tip.v.1", "rm": "@Global_Frame")")});
+  // Node b less node a, along node a's axes, which are the global frame's: (0, 0, 0) - (0, 300, 0)
+  // reads (0, -300, 0). From mi to mj it read (0, 300, 0) along mi's axes, (300, 0, 0).
+  EXPECT_THAT(deck, Contains(Fields({"9000004", "0.", "300.", "0."})));
+  EXPECT_THAT(deck, Contains(Fields({"9000003", "0.", "0.", "0."})));
   EXPECT_THAT(
       deck,
       HasLines(
           {"**", "********************", "** GENERAL OUTPUTS *", "********************", "**",
-           R"(*ORIENTATION, NAME="Tip v 1/5-NODE_A")",
+           R"(*ORIENTATION, NAME="Tip v 1/5-NODE_A")", Fields({"1.", "0.", "0.", "0.", "1.", "0."}),
+           R"(*ORIENTATION, NAME="Tip v 1/5-NODE_B")",
            Fields({"0.", "1.", "0.", "-1.", "0.", "0."}),
-           R"(*ORIENTATION, NAME="Tip v 1/5-NODE_B")", Fields({"1.", "0.", "0.", "0.", "1.", "0."}),
            R"(*ELEMENT, TYPE=CONN3D2, ELSET="Tip v 1/5")",
-           Fields({"7000002", "9000003", "9000004"}), R"(*CONNECTOR SECTION, ELSET="Tip v 1/5")",
+           Fields({"7000002", "9000004", "9000003"}), R"(*CONNECTOR SECTION, ELSET="Tip v 1/5")",
            " CARTESIAN, EULER", R"("Tip v 1/5-NODE_A", "Tip v 1/5-NODE_B")", kSeparator, "**",
            R"(*ELSET, ELSET="GENERAL_VELOCITY_OUTPUTS")", R"("Tip v 1/5",  )"}));
   EXPECT_THAT(deck, HasLines({"*OUTPUT, HISTORY, FREQUENCY=1",
                               R"(*ELEMENT OUTPUT,  ELSET="GENERAL_VELOCITY_OUTPUTS")", " CV,",
                               R"(*ELEMENT OUTPUT,  ELSET="PART_LPRF_COORD")"}));
+  // Seen from the ground, the rates are the velocity.
   EXPECT_THAT(log, HasLines({kWriting, "", "", "TRANSLATION COMPLETED"}));
+}
+
+// Markers of the ground: Global_Frame, and g2 turned a quarter about z. Of the arm: a1, whose x
+// axis is global z, and a2, whose x axis is global y. Of a flexible blade: f1 and f2.
+JsonMembers FramedModel() {
+  const std::string turned = Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", -1, 0, 0);
+  return {
+      Ground(),
+      Body("arm", 2),
+      Marker("g2", 12, "B_Ground", turned),
+      Marker("a1", 21, "arm", Xyz("xaxis", 0, 0, 1) + ", " + Xyz("yaxis", 1, 0, 0)),
+      Marker("a2", 22, "arm", Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", 0, 0, 1)),
+      Entity("blade", "Body", 3,
+             Concat(R"("Ixx": 0, "useflex": true, "uselprf": true, )", Marker("lprf", 30, "blade"),
+                    R"(, "flex": {"$nodes": [1, 1, 0, 0, 2, 2, 0, 0], "$interface_nodes": [1, 2],)",
+                    R"( "ABAQUS": {"input_type": "CMS", "z_num": 1,)",
+                    R"( "func_sup": {"global_value": "blade.sup"}}})")),
+      Marker("f1", 31, "blade", R"("node_id": 1, )" + Xyz("origin", 1, 0, 0)),
+      Marker("f2", 32, "blade", Concat(R"("node_id": 2, )", Xyz("origin", 2, 0, 0), ", ", turned))};
+}
+
+TEST_F(GeneralOutputs, TakeTheAxesOfAReferenceMarkerThatIsFixedToMarkerJ) {
+  struct Case {
+    std::string_view type;
+    std::string_view i;
+    std::string_view j;
+    std::string_view rm;  // none: the ground frame
+    std::string nodeA;    // its orientation
+    std::vector<std::string_view> warnings;
+  };
+  const std::string global = Fields({"1.", "0.", "0.", "0.", "1.", "0."});
+  const std::string turned = Fields({"0.", "1.", "0.", "-1.", "0.", "0."});
+  const std::string a1 = Fields({"0.", "0.", "1.", "1.", "0.", "0."});
+  const std::string a2 = Fields({"0.", "1.", "0.", "0.", "0.", "1."});
+  const std::string_view axes =
+      "has its components along the axes of marker J, which turn with J's body, not with the "
+      "reference marker's!";
+  const std::string_view velocity =
+      "has the rates of components along axes that turn with the body of marker J, not the "
+      "velocity of marker I relative to J!";
+  const std::string_view acceleration =
+      "has the rates of components along axes that turn with the body of marker J, not the "
+      "acceleration of marker I relative to J!";
+  const Case cases[] = {
+      {"DISP", "a2", "g2", "Global_Frame", global, {}},
+      {"DISP", "a2", "g2", "", global, {}},
+      {"DISP", "a2", "g2", "g2", turned, {}},
+      {"DISP", "a2", "g2", "a1", turned, {axes}},
+      {"DISP", "g2", "a1", "a2", a2, {}},
+      {"DISP", "g2", "a1", "Global_Frame", a1, {axes}},
+      {"DISP", "g2", "f2", "f2", turned, {}},
+      {"DISP", "g2", "f2", "f1", turned, {axes}},
+      {"VEL", "a1", "g2", "Global_Frame", global, {}},
+      {"VEL", "g2", "a1", "a1", a1, {velocity}},
+      {"ACCL", "g2", "a1", "", a1, {axes, acceleration}},
+      {"ACCL", "g2", "f2", "f2", turned, {acceleration}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Concat(c.type, " of ", c.i, " from ", c.j, " in ", c.rm));
+    const std::string rm = c.rm.empty() ? "" : Concat(R"(, "rm": "@)", c.rm, '"');
+    JsonMembers model = FramedModel();
+    model.push_back(TwoPoints("o", 5, c.type, Between(c.i, c.j) + rm));
+    Translate(model);
+    EXPECT_THAT(deck, HasLines({R"(*ORIENTATION, NAME="o/5-NODE_A")", c.nodeA}));
+    const std::string_view word = c.type == "DISP"  ? "displacement"
+                                  : c.type == "VEL" ? "velocity"
+                                                    : "acceleration";
+    Lines expected;
+    for (const std::string_view warning : c.warnings) {
+      expected.push_back(Concat("WARNING: The ", word, " output [o] (o, id 5) ", warning));
+    }
+    EXPECT_THAT(Warnings(), testing::ElementsAreArray(expected));
+  }
 }
 
 TEST_F(GeneralOutputs, CutALongTitleBeforeTheIdSoThatEachNameFitsInEightyCharacters) {
@@ -79,7 +161,7 @@ TEST_F(GeneralOutputs, CutALongTitleBeforeTheIdSoThatEachNameFitsInEightyCharact
   EXPECT_THAT(deck, HasLines({Concat(R"(*ORIENTATION, NAME=")", t71, R"(/5-NODE_B")"),
                               Fields({"1.", "0.", "0.", "0.", "1.", "0."}),
                               Concat(R"(*ELEMENT, TYPE=CONN3D2, ELSET=")", t71, R"(tt tttt/5")"),
-                              Fields({"7000002", "9000003", "9000004"}),
+                              Fields({"7000002", "9000004", "9000003"}),
                               Concat(R"(*CONNECTOR SECTION, ELSET=")", t71, R"(tt tttt/5")"),
                               " CARTESIAN, EULER",
                               Concat('"', t71, R"(/5-NODE_A", ")", t71, R"(/5-NODE_B")")}));
@@ -143,17 +225,30 @@ TEST_F(GeneralOutputs, ListTheElementOfAJointOnceForEachOutputThatAsksForItsForc
                               "7000003, 7000002, 7000003, 7000002 ", "7000003, ", "**"}));
   EXPECT_THAT(deck, HasLines({R"(*ELEMENT OUTPUT,  ELSET="GENERAL_FORCE_OUTPUTS")", " CTF,"}));
   // The set's own requests for the joint without an id and for the one that the deck does not hold
-  // find nothing either. Each output asks once for each joint, whichever markers it names.
+  // find nothing either. Each output asks once for each joint, whichever markers it names. The ball
+  // joint's connector has the global axes, those of the outputs; the hinge's do not.
+  const std::string jSide =
+      "asks for the force on marker J, but the solver reports one force of the connector for both "
+      "of its markers!";
+  const std::string axes =
+      "asks for components along the axes of its reference marker, but the solver reports them "
+      "along the connector's own axes!";
   EXPECT_THAT(
       Warnings(),
       ElementsAre(
           "WARNING: SendOffPTCVJoint unused for the selected solver.",
+          "WARNING: The force output [a] (a, id 7) " + jSide,
+          "WARNING: The force output [a] (a, id 7) " + axes,
           "WARNING: The force output [b] (b, id 7) leaves out 1 of its 1 requests: it reads "
           "only the connectors of joints, coil springs and bushings, and finds none for "
           "unwritten!",
-          HasSubstr("[all] (all, id 80000000) leaves out 2 of its 4 requests: it reads "
-                    "only the connectors of joints, coil springs and bushings, and finds "
-                    "none for noId, unwritten!")));
+          "WARNING: The force output [c] (c, id 7) " + jSide,
+          "WARNING: The force output [d] (d, id 7) " + jSide,
+          "WARNING: The force output [d] (d, id 7) " + axes,
+          "WARNING: The force output [all] (all, id 80000000) leaves out 2 of its 4 requests: it "
+          "reads only the connectors of joints, coil springs and bushings, and finds none for "
+          "noId, unwritten!",
+          "WARNING: The force output [all] (all, id 80000000) " + axes));
 }
 
 TEST_F(GeneralOutputs, OfForcesOnABodyWarnOnceOfWhatTheyLeaveOut) {
@@ -174,7 +269,93 @@ TEST_F(GeneralOutputs, OfForcesOnABodyWarnOnceOfWhatTheyLeaveOut) {
                        "of its 8 requests: it reads only the connectors of joints, coil "
                        "springs and bushings, and finds none for torsion, pull, load1 "
                        "and 4 more!"));
-  EXPECT_THAT(Warnings(), Contains(HasSubstr("force output")).Times(1));
+  EXPECT_THAT(Warnings(), Contains(HasSubstr("leaves out")).Times(1));
+}
+
+TEST_F(GeneralOutputs, OfForcesNameAtMostThreeRequestsThatTheyLeaveOut) {
+  const std::pair<int, std::string_view> cases[] = {{3, "load1, load2, load3!"},
+                                                    {4, "load1, load2, load3 and 1 more!"}};
+  for (const auto& [loads, named] : cases) {
+    JsonMembers model = {ArmOnGround(),
+                         Output("all", 9, "FORCE", "ENTITY_SET", R"("entset_type": "FORCES")")};
+    for (int k = 1; k <= loads; ++k) {
+      model.push_back(Force(Concat("load", k), 10 + k, "FORCE", {{"fx", Lin("1")}}));
+    }
+    Translate(model);
+    EXPECT_THAT(Warnings(), Contains(HasSubstr(Concat("leaves out ", loads, " of its ", loads,
+                                                      " requests: it reads only the connectors "
+                                                      "of joints, coil springs and bushings, and "
+                                                      "finds none for ",
+                                                      named))));
+  }
+}
+
+TEST_F(GeneralOutputs, OfForcesSayWhereTheConnectorReportsOtherwise) {
+  struct Case {
+    std::string_view entity;
+    std::string_view side;
+    std::string_view rm;
+    std::vector<std::string_view> warnings;
+  };
+  const std::string_view jSide =
+      "asks for the force on marker J, but the solver reports one force of the connector for "
+      "both of its markers!";
+  const std::string_view axes =
+      "asks for components along the axes of its reference marker, but the solver reports them "
+      "along the connector's own axes!";
+  const std::string_view coil =
+      "asks for the force of a coil spring, of which the solver reports only the force along the "
+      "spring!";
+  // The ball joint's connector has no orientation, and so the global axes. The hinge's x axis is
+  // the z axis of mj, global z, and its y axis that of mj: the axes of mr. The bushing's are mj's.
+  const Case cases[] = {
+      {"ball", "I_MARKER", "Global_Frame", {}},
+      {"ball", "J_MARKER", "Global_Frame", {jSide}},
+      {"ball", "I_MARKER", "mr", {axes}},
+      {"hinge", "I_MARKER", "mr", {}},
+      {"hinge", "I_MARKER", "Global_Frame", {axes}},
+      {"hinge", "BOTH_MARKERS", "Global_Frame", {jSide, axes}},
+      {"bush", "I_MARKER", "Global_Frame", {}},
+      {"bush", "I_MARKER", "mi", {axes}},
+      {"spring", "I_MARKER", "Global_Frame", {coil}},
+      {"spring", "J_MARKER", "mr", {jSide, coil}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Concat(c.entity, ' ', c.side, ' ', c.rm));
+    const std::string_view kind = c.entity == "bush"     ? "BUSHING"
+                                  : c.entity == "spring" ? "SPRINGDAMPER"
+                                                         : "JOINT";
+    const std::string_view reference = c.entity == "bush"     ? "bush_ref"
+                                       : c.entity == "spring" ? "spdp_ref"
+                                                              : "joint_ref";
+    Translate({ArmOnGround(),
+               Marker("mr", 12, "B_Ground",
+                      Xyz("xaxis", 0, 0, 1) + ", " + Xyz("yaxis", 0, 1, 0) + ", " +
+                          Xyz("zaxis", -1, 0, 0)),
+               Joint("ball", 1, "BallJoint", "mi", "mj"), Joint("hinge", 2, "RevJoint", "mi", "mj"),
+               Bushing("bush", 3, {{"kx", Lin("1")}}),
+               CoilSpring("spring", 4, {{"k", Lin("1")}, {"c", Lin("0")}}),
+               Output("f", 7, "FORCE", "ENTITY",
+                      Concat(R"("ent_type": ")", kind, R"(", "i_or_j": ")", c.side, R"(", ")",
+                             reference, R"(": "@)", c.entity, R"(", "rm": "@)", c.rm, '"'))});
+    EXPECT_THAT(deck, HasLines({R"(*ELSET, ELSET="GENERAL_FORCE_OUTPUTS")"}));
+    Lines expected;
+    for (const std::string_view warning : c.warnings) {
+      expected.push_back(Concat("WARNING: The force output [f] (f, id 7) ", warning));
+    }
+    EXPECT_THAT(Warnings(), testing::ElementsAreArray(expected));
+  }
+}
+
+TEST_F(GeneralOutputs, OfAnUnknownTypeOrSubtypeAreLeftOutWithAWarning) {
+  Translate({ArmOnGround(), Output("stress", 3, "STRESS", "TWO_POINTS", Between("mi", "mj")),
+             Output("swept", 4, "DISP", "SWEPT", Between("mi", "mj"))});
+  EXPECT_THAT(deck, Not(Contains(HasSubstr("GENERAL"))));
+  EXPECT_THAT(Warnings(),
+              ElementsAre("WARNING: [stress] (stress, id 3) is left out: its type [STRESS] is not "
+                          "known!",
+                          "WARNING: [swept] (swept, id 4) is left out: its subtype [SWEPT] is not "
+                          "known!"));
 }
 
 TEST_F(GeneralOutputs, HaveTheNodesOfAPartsOwnFramesWritten) {
@@ -182,7 +363,7 @@ TEST_F(GeneralOutputs, HaveTheNodesOfAPartsOwnFramesWritten) {
                                     ", ", Marker("lprf", 22, "arm"));
   Translate(
       {Ground(), Body("arm", 2, frames), TwoPoints("o", 5, "DISP", Between("arm.lprf", "arm.im"))});
-  EXPECT_THAT(deck, Contains(Fields({"7000002", "9000004", "9000003"})));
+  EXPECT_THAT(deck, Contains(Fields({"7000002", "9000003", "9000004"})));
 }
 
 TEST_F(GeneralOutputs, WarnOnlyWhenTheyMeasureAtABodyThatTheDeckDoesNotHold) {
@@ -192,14 +373,18 @@ TEST_F(GeneralOutputs, WarnOnlyWhenTheyMeasureAtABodyThatTheDeckDoesNotHold) {
   const std::string pointMassUnused = "WARNING: SendOffPointMass unused for the selected solver.";
   EXPECT_THAT(Warnings(), ElementsAre(pointMassUnused, HasSubstr("force output [force]")));
 
-  for (const std::string& markers : {Between("mass.cm", "mj"), Between("mj", "mass.cm")}) {
-    Translate({ArmOnGround(), pointMass, TwoPoints("o", 5, "ACCL", markers)},
-              {"node 9000005 is not defined"});
-    EXPECT_THAT(Warnings(), ElementsAre(pointMassUnused,
-                                        "WARNING: [o] (o, id 5) is not attached as in the "
-                                        "model: marker 30 is on a body that the deck does "
-                                        "not hold!"));
-  }
+  const std::string unattached =
+      "WARNING: [o] (o, id 5) is not attached as in the model: marker 30 is on a body that the "
+      "deck does not hold!";
+  Translate({ArmOnGround(), pointMass, TwoPoints("o", 5, "ACCL", Between("mass.cm", "mj"))},
+            {"node 9000005 is not defined"});
+  EXPECT_THAT(Warnings(), ElementsAre(pointMassUnused, unattached));
+  // Of a body that the deck does not hold nothing is known, so it may move.
+  Translate({ArmOnGround(), pointMass, TwoPoints("o", 5, "ACCL", Between("mj", "mass.cm"))},
+            {"node 9000005 is not defined"});
+  EXPECT_THAT(Warnings(),
+              ElementsAre(pointMassUnused, unattached, HasSubstr("along the axes of marker J"),
+                          HasSubstr("not the acceleration of marker I relative to J")));
 }
 
 }  // namespace

@@ -163,8 +163,13 @@ TEST_F(Translation, TheFourBarLinkageHasOneDegreeOfFreedom) {
 
 TEST_F(Translation, TheSuspensionCornersOutputsFindItsForceElements) {
   TranslateExample("suspension_corner.json");
-  EXPECT_THAT(Warnings(), ElementsAre("WARNING: [Tie rod] (tie_rod, id 1) has a damping ratio that "
-                                      "the deck does not carry: 0.001!"));
+  // The bushings' connectors have the global axes, as their J markers on the ground do.
+  EXPECT_THAT(Warnings(),
+              ElementsAre("WARNING: [Tie rod] (tie_rod, id 1) has a damping ratio that the deck "
+                          "does not carry: 0.001!",
+                          "WARNING: The force output [Damper force] (damper_force, id 2) asks for "
+                          "the force of a coil spring, of which the solver reports only the force "
+                          "along the spring!"));
   // Four parts and four joints take twelve elements. Then come the damper, the spring, the tyre,
   // the rear and the front bushing, and the tie rod.
   EXPECT_THAT(deck, Contains(R"(*ELEMENT, TYPE=B31, ELSET="BEAM_FORCE/1")"));

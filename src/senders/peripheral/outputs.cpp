@@ -103,10 +103,19 @@ class RequestCollector {
   void ClassifyOutput(pksIObject& object) {
     const Members output(object);
     const std::string type = output.Text("type");
-    if (type == "EXPR") AppendHandleCopy(traversal.expressionOutputs, object);
-    if (type == "USER") AppendHandleCopy(traversal.userOutputs, object);
-    if (!FindRow(kQuantities, &Quantity::hostType, type)) return;
+    if (type == "EXPR") {
+      AppendHandleCopy(traversal.expressionOutputs, object);
+    } else if (type == "USER") {
+      AppendHandleCopy(traversal.userOutputs, object);
+    } else if (!FindRow(kQuantities, &Quantity::hostType, type)) {
+      WarnOfUnknownType(output);
+    } else {
+      ClassifyRequests(output);
+    }
+  }
 
+ private:
+  void ClassifyRequests(const Members& output) {
     const std::string subtype = output.Text("subtype");
     if (subtype == "TWO_POINTS") {
       const End i = EndOnBody1(output);
@@ -116,10 +125,11 @@ class RequestCollector {
       AddEntityRequests(output);
     } else if (subtype == "ENTITY_SET") {
       AddEntitySetRequests(output);
+    } else {
+      WarnOfUnknownType(output, "subtype");
     }
   }
 
- private:
   void AddRequestRecord(const Members& output, RequestRecord record) {
     AppendHandleCopy(traversal.requestOutputs, output.Object());
     traversal.requestRecords.push_back(std::move(record));
