@@ -54,7 +54,8 @@ class Model_API {
   virtual void SendOffFlexNodeInertia(ListPrefix list) = 0;
   virtual void SendOffFlexDisplacementModeInfo(ListPrefix list) = 0;
   virtual void SendOffFlexRotationalModeInfo(ListPrefix list) = 0;
-  virtual void Reserved1() = 0;
+  // The id of the output whose request was sent last, where that request carries an id of its own.
+  virtual void SendOffRequestOutputId(int outputId) = 0;
   virtual void Reserved2() = 0;
   virtual void Reserved3() = 0;
   virtual void Reserved4() = 0;

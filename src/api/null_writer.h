@@ -34,7 +34,7 @@ class NullWriter : public Model_API {
   void SendOffFlexNodeInertia(ListPrefix) override {}
   void SendOffFlexDisplacementModeInfo(ListPrefix) override {}
   void SendOffFlexRotationalModeInfo(ListPrefix) override {}
-  void Reserved1() override {}
+  void SendOffRequestOutputId(int) override {}
   void Reserved2() override {}
   void Reserved3() override {}
   void Reserved4() override {}

@@ -76,6 +76,7 @@ struct CouplerRecord {
 
 struct RequestRecord {
   int id = 0;
+  bool isGeneratedId = false;  // of an entity set: the output has an id of its own
   RequestMarkers markers;
   std::string label;
   // The entity that the request is on; a request between two points has none.

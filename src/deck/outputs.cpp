@@ -60,11 +60,15 @@ bool HasAxes(const MBS_Model& model, int markerIndex, const ForceAxes& axes) {
          AbsoluteDifference(model.markerTable[markerIndex].orientation, axes.axes) <= kSameAxes;
 }
 
-void WarnOfOutput(const Log& log, std::string_view quantity, const MBS_OutputRequest& request,
+void WarnOfOutput(const Log& log, std::string_view quantity, const EntityTriple& output,
                   std::string_view problem) {
   log.Line();
-  log.Line("WARNING: The ", quantity, " output ",
-           WarningName({request.id, request.name, request.label}), ' ', problem, '!');
+  log.Line("WARNING: The ", quantity, " output ", WarningName(output), ' ', problem, '!');
+}
+
+// A measuring request by its own id, which its connector's set carries too.
+EntityTriple RequestName(const MBS_OutputRequest& request) {
+  return {request.id, request.name, request.label};
 }
 
 void BeginOutputSet(DeckFile& deck, std::string_view type) {
@@ -81,6 +85,11 @@ struct ForceOutput {
   bool asksForJSide = false;
   bool asksForOtherAxes = false;
   bool asksForCoilSpring = false;
+
+  // By the output's own id, where its requests carry others.
+  EntityTriple Name() const {
+    return {first->outputId.value_or(first->id), first->name, first->label};
+  }
 };
 
 // One warning for an output, however many of its requests it leaves out.
@@ -96,7 +105,7 @@ void WarnOfLeftOutForces(const Log& log, const ForceOutput& output) {
   if (Count(output.leftOut) > kNamed) {
     named += Concat(" and ", Count(output.leftOut) - kNamed, " more");
   }
-  WarnOfOutput(log, "force", *output.first,
+  WarnOfOutput(log, "force", output.Name(),
                Concat("leaves out ", Count(output.leftOut), " of its ", output.requestCount,
                       " requests: it reads only the connectors of joints, coil springs and "
                       "bushings, and finds none for ",
@@ -106,17 +115,17 @@ void WarnOfLeftOutForces(const Log& log, const ForceOutput& output) {
 // A connector's force is one record for both of its markers, along its own axes.
 void WarnOfForcesAsked(const Log& log, const ForceOutput& output) {
   if (output.asksForJSide) {
-    WarnOfOutput(log, "force", *output.first,
+    WarnOfOutput(log, "force", output.Name(),
                  "asks for the force on marker J, but the solver reports one force of the "
                  "connector for both of its markers");
   }
   if (output.asksForOtherAxes) {
-    WarnOfOutput(log, "force", *output.first,
+    WarnOfOutput(log, "force", output.Name(),
                  "asks for components along the axes of its reference marker, but the solver "
                  "reports them along the connector's own axes");
   }
   if (output.asksForCoilSpring) {
-    WarnOfOutput(log, "force", *output.first,
+    WarnOfOutput(log, "force", output.Name(),
                  "asks for the force of a coil spring, of which the solver reports only the "
                  "force along the spring");
   }
@@ -178,12 +187,12 @@ void DeckSmith::WriteMeasuringConnector(const OutputNames& names, const MBS_Outp
   deckFile.Separator();
 
   if (!takesReferenceAxes) {
-    WarnOfOutput(log, quantity, request,
+    WarnOfOutput(log, quantity, RequestName(request),
                  "has its components along the axes of marker J, which turn with J's body, not "
                  "with the reference marker's");
   }
   if (request.type != "DISPLACEMENT" && Moves(*model, request.markerJ)) {
-    WarnOfOutput(log, quantity, request,
+    WarnOfOutput(log, quantity, RequestName(request),
                  Concat("has the rates of components along axes that turn with the body of "
                         "marker J, not the ",
                         quantity, " of marker I relative to J"));

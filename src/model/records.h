@@ -172,6 +172,7 @@ struct MBS_OutputRequest : MBS_Connector {
   std::string title;
   std::string entityName;  // of the entity that a force request measures
   int entityId = 0;
+  std::optional<int> outputId;  // where it is not the request's
 };
 
 struct MBS_Coupler {

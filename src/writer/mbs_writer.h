@@ -60,6 +60,7 @@ class MBS_Writer final : public WarningWriter {
   void SendOffEntityOutputRequest(ListPrefix, const EntityTriple&, std::string_view,
                                   std::string_view, int, const RequestMarkers&,
                                   std::string_view) override;
+  void SendOffRequestOutputId(int) override;
 
   // beams.cpp
   void SendOffGeneralBeam(ListPrefix, const EntityTriple&, const ConnectorQuadruple&,

@@ -245,10 +245,10 @@ TEST_F(GeneralOutputs, ListTheElementOfAJointOnceForEachOutputThatAsksForItsForc
           "WARNING: The force output [c] (c, id 7) " + jSide,
           "WARNING: The force output [d] (d, id 7) " + jSide,
           "WARNING: The force output [d] (d, id 7) " + axes,
-          "WARNING: The force output [all] (all, id 80000000) leaves out 2 of its 4 requests: it "
+          "WARNING: The force output [all] (all, id 9) leaves out 2 of its 4 requests: it "
           "reads only the connectors of joints, coil springs and bushings, and finds none for "
           "noId, unwritten!",
-          "WARNING: The force output [all] (all, id 80000000) " + axes));
+          "WARNING: The force output [all] (all, id 9) " + axes));
 }
 
 TEST_F(GeneralOutputs, OfForcesOnABodyWarnOnceOfWhatTheyLeaveOut) {

@@ -181,7 +181,8 @@ Lines OrderOfCalls(const RecordingWriter& writer) {
   Lines order;
   for (std::string name : writer.Operations()) {
     if (name.starts_with("SendOff")) name.erase(0, 7);
-    if (name == "QueryEntityFormat" || name == "DisplacementRequest" || name == "VelocityRequest")
+    if (name == "QueryEntityFormat" || name == "DisplacementRequest" || name == "VelocityRequest" ||
+        name == "RequestOutputId")
       continue;
     if (order.empty() || order.back() != name) order.push_back(name);
   }

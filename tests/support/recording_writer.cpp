@@ -130,6 +130,7 @@ class RecordingWriter::Recorder final : public NullWriter {
   RECORD(SendOffControlSISO, 6)
   RECORD(SendOffDataSet, 3)
   RECORD(SendOffOutputRequest, 5)
+  RECORD(SendOffRequestOutputId, 1)
   RECORD(SendOffComponentOutput, 5)
   RECORD(SendOffInitialPositionFile, 1)
   RECORD(EndSendOffBodies, 0)

@@ -189,6 +189,7 @@ class RequestCollector {
       }
       RequestRecord record = RequestOn(entity);
       record.id = kFirstEntitySetRequestId + entitySetRequestSlot++;
+      record.isGeneratedId = true;
       record.markers = {entity.Int(onBodies ? "cm.id" : "i.id"),
                         onBodies ? GlobalFrameId() : ReactionMarkerId(entity), output.Int("rm.id")};
       record.label = NoteOr(output, output.Object().GetLabel());
@@ -302,6 +303,8 @@ void EmitOutputRequest(ModelTraversal& traversal, int index, int count, pksIObje
   if (quantity && (type != "FORCE" || traversal.apiMode == WriterKind::WithForceRequests)) {
     (writer.*quantity->operation)(entity, record.markers, record.label);
   }
+  // So that the log can name the output by its own id.
+  if (record.isGeneratedId) writer.SendOffRequestOutputId(Members(output).Int("id"));
 }
 
 void EmitExpressionRequest(ModelTraversal& traversal, int index, int count, pksIObject& output) {

@@ -126,6 +126,9 @@ TEST_F(Outputs, OnASetTakeTheActiveEntitiesOfTheirSystemAndCountTheirIdsOn) {
               ElementsAre(R"(80000000, "o", "o", "DISPLACEMENT", "arm", 2, 20, 10, 7, "o")",
                           R"(80000001, "s.p", "s.p", "FORCE", "s.b", 32, 21, 11, 7, "p")",
                           R"(80000002, "s.p", "s.p", "FORCE", "s.inner.c", 33, 11, 21, 7, "p")"));
+  // Each request of a set names its output's own id after it, for the log.
+  const std::string ownId = "SendOffRequestOutputId(100)";
+  EXPECT_THAT(writer.Calls("SendOffRequestOutputId"), ElementsAre(ownId, ownId, ownId));
 }
 
 TEST_F(Outputs, OfTheForcesOnABodyComeLastWithARequestForEachConnector) {
@@ -172,6 +175,8 @@ TEST_F(Outputs, OfTheForcesOnASetOfBodiesStartTheirIdsAgainForEachBody) {
                           R"x(60, "o", "o", "FORCE", "b", 32, 21, 30, 7, "b(o)")x",
                           R"x(50, "o", "o", "FORCE", "b", 32, 30, 21, 7, "b(o)")x",
                           testing::StartsWith(R"(5, "p")")));
+  // Their ids are the output's own list.
+  EXPECT_THAT(writer.Calls("SendOffRequestOutputId"), IsEmpty());
 }
 
 TEST_F(Outputs, OnEveryBodyAndSystemAskTheHostInProportionToTheModel) {
