@@ -5,7 +5,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <ranges>
 #include <utility>
 
 #include "text/numbers.h"
@@ -26,9 +25,12 @@ constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The solver reads a keyword without regard to its case and its blanks.
 bool IsKeyword(std::string_view written, std::string_view keyword) {
-  const auto letters = std::views::filter([](char c) { return !IsBlank(c); }) |
-                       std::views::transform([](char c) { return ToUpper(c); });
-  return std::ranges::equal(written | letters, keyword | letters);
+  for (;; written.remove_prefix(1), keyword.remove_prefix(1)) {
+    written = TrimLeft(written, IsBlank);
+    keyword = TrimLeft(keyword, IsBlank);
+    if (written.empty() || keyword.empty()) return written.empty() && keyword.empty();
+    if (ToUpper(written.front()) != ToUpper(keyword.front())) return false;
+  }
 }
 
 // The solver takes a label in quotes as written, and any other in upper case.
@@ -347,7 +349,7 @@ void FlexInpReader::ReadRange() {
   const auto isValue = [](const InpParameter& field) {
     return !field.name.empty() || !field.value.empty();
   };
-  if (std::ranges::any_of(fields | std::views::drop(3), isValue)) {
+  if (fields.size() > 3 && std::any_of(fields.begin() + 3, fields.end(), isValue)) {
     warnings.push_back(Concat("The GENERATE range on line ", lines.LineNumber(),
                               " holds more than three values. Those after the third will be "
                               "ignored."));
