@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "text/numbers.h"
 #include "text/text.h"
@@ -14,8 +15,39 @@ namespace {
 
 constexpr char kAttachmentSet[] = "pelorin_attachment_nodes";
 constexpr std::uint32_t kMaxRangeSize = 10'000'000;
+constexpr std::string_view kReadKeywords[] = {"*SUBSTRUCTURE GENERATE", "*RETAINED NODAL DOFS",
+                                              "*NSET", "*NODE"};
+constexpr std::string_view kNodeMakers[] = {"*NGEN", "*NCOPY", "*NFILL", "*NMAP"};
+constexpr std::string_view kSpecifiedBefore =
+    " specified before at other coordinates. The first coordinates will be used.";
 
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The solver reads a keyword without regard to its case and its blanks.
+bool IsKeyword(std::string_view written, std::string_view keyword) {
+  for (;; written.remove_prefix(1), keyword.remove_prefix(1)) {
+    written = TrimLeft(written, IsBlank);
+    keyword = TrimLeft(keyword, IsBlank);
+    if (written.empty() || keyword.empty()) return written.empty() && keyword.empty();
+    if (ToUpper(written.front()) != ToUpper(keyword.front())) return false;
+  }
+}
+
+// The solver takes a label in quotes as written, and any other in upper case.
+std::string SolverName(std::string_view label) {
+  const std::string_view unquoted = Unquoted(label);
+  return unquoted.size() == label.size() ? ToUpper(std::string(label)) : std::string(unquoted);
+}
+
+constexpr bool StartsLikeDataLine(std::string_view line) {
+  return !line.empty() && (IsDigit(line.front()) || IsOneOf(line.front(), "+-."));
+}
+
+// `where` is "line 7" or "12 more lines".
+std::string ValueCountWarning(bool tooFew, std::string_view where) {
+  return Concat(tooFew ? "Too few" : "Too many", " values specified for a node on ", where, '.',
+                tooFew ? " Zero will be specified for any coordinates missing." : "");
+}
 
 bool IsNodeId(std::string_view field) {
   return !field.empty() && std::ranges::none_of(field, IsLetter);
@@ -64,11 +96,24 @@ std::optional<std::string_view> ReadNextDataLine(LineReader& lines) {
 
 }  // namespace
 
+std::string_view Unquoted(std::string_view text) {
+  if (text.size() >= 2 && text.starts_with('"') && text.ends_with('"')) {
+    text = text.substr(1, text.size() - 2);
+  }
+  return text;
+}
+
 bool FlexInpReader::ParseInpFile(bool isCMS) {
   if (!lines.IsOpen()) return Fail("File not found or could not be opened.");
   if (!ReadLines()) return false;
   if (lines.Failed()) return Fail("File could not be read to its end.");
+  for (const bool tooFew : {true, false}) {
+    (tooFew ? tooFewValues : tooManyValues).AppendRest(warnings, [tooFew](std::size_t rest) {
+      return ValueCountWarning(tooFew, More(rest, "line"));
+    });
+  }
   WarnOfMovedNodes();
+  if (!isCMS) WarnOfAttachmentSetLookalikes();
 
   attachmentSetFound = !isCMS && nodeSets.contains(kAttachmentSet);
   if (isCMS) CollectInterfaceNodes(retainedDofs);
@@ -85,13 +130,20 @@ bool FlexInpReader::Fail(std::string_view text) {
 }
 
 // A keyword line is read once the next line shows that it does not go on there: a keyword line
-// that ends with a comma goes on in the next line, unless that is a keyword line itself.
+// that ends with a comma goes on in the next line, unless that is a keyword line itself. A comma
+// left there by mistake takes a node with it.
 bool FlexInpReader::ReadLines() {
   bool keywordOpen = false;
   while (const std::optional<std::string_view> line = ReadNextDataLine(lines)) {
     const bool isKeyword = line->starts_with('*');
     if (keywordOpen) {
       if (!isKeyword && Trim(keywordLine, IsBlank).ends_with(',')) {
+        if (StartsLikeDataLine(*line)) {
+          warnings.push_back(Concat("The keyword line on line ", keywordLineNumber,
+                                    " ends with a comma, so line ", lines.LineNumber(),
+                                    " will be read as a part of it, although it starts like a "
+                                    "data line."));
+        }
         keywordLine += *line;
         continue;
       }
@@ -130,10 +182,7 @@ bool FlexInpReader::ReadKeywordLine() {
   if (EqualsIgnoringCase(keyword, "*RETAINED NODAL DOFS")) block = Block::RetainedDofs;
   if (EqualsIgnoringCase(keyword, "*NSET")) BeginNodeSet();
   if (EqualsIgnoringCase(keyword, "*NODE")) BeginNodes();
-  if (EqualsIgnoringCase(keyword, "*INCLUDE")) {
-    warnings.push_back(Concat("The *INCLUDE on line ", keywordLineNumber, " will be ignored: \"",
-                              Parameter("INPUT").value_or(""), "\" is not read."));
-  }
+  if (block == Block::Ignored) WarnOfUnreadKeyword(keyword);
   return true;
 }
 
@@ -156,6 +205,33 @@ bool FlexInpReader::ReadSubstructureSettings() {
   return true;
 }
 
+// Of the keywords that are not read, those with which the solver would place other nodes or fill
+// other sets are warned of; *SYSTEM and *INSTANCE only where data lines follow.
+void FlexInpReader::WarnOfUnreadKeyword(std::string_view keyword) {
+  const std::size_t line = keywordLineNumber;
+  for (const std::string_view read : kReadKeywords) {
+    if (!IsKeyword(keyword, read)) continue;
+    warnings.push_back(Concat("The keyword \"", keyword, "\" on line ", line,
+                              " will be ignored, although the solver reads it as ", read, '.'));
+  }
+  for (const std::string_view maker : kNodeMakers) {
+    if (!IsKeyword(keyword, maker)) continue;
+    warnings.push_back(Concat("The ", maker, " on line ", line,
+                              " will be ignored: the nodes that it makes or moves are not read."));
+  }
+  if (IsKeyword(keyword, "*INCLUDE")) {
+    warnings.push_back(Concat("The *INCLUDE on line ", line, " will be ignored: \"",
+                              Unquoted(Parameter("INPUT").value_or("")), "\" is not read."));
+  }
+  if (IsKeyword(keyword, "*PART") && ++parts > 1) {
+    warnings.push_back(Concat("The *PART on line ", line,
+                              " begins another part: its nodes will be merged by id with those "
+                              "of the parts before it."));
+  }
+  if (IsKeyword(keyword, "*SYSTEM")) block = Block::System;
+  if (IsKeyword(keyword, "*INSTANCE")) block = Block::Placement;
+}
+
 // The value of the keyword line's last parameter of that name.
 std::optional<std::string_view> FlexInpReader::Parameter(std::string_view name) const {
   std::optional<std::string_view> found;
@@ -166,15 +242,36 @@ std::optional<std::string_view> FlexInpReader::Parameter(std::string_view name) 
 }
 
 // Blocks of one name add up.
+FlexInpReader::NsetRecord& FlexInpReader::OpenSet(std::string_view name) {
+  NsetRecord& set = nodeSets[std::string(name)];
+  if (set.line == 0) set.line = keywordLineNumber;
+  return set;
+}
+
 void FlexInpReader::BeginNodeSet() {
   block = Parameter("GENERATE") ? Block::SetRanges : Block::SetMembers;
-  openSet = &nodeSets[std::string(Parameter("NSET").value_or(""))];
+  openSet = &OpenSet(Parameter("NSET").value_or(""));
+  if (Parameter("ELSET")) {
+    warnings.push_back(Concat("The *NSET on line ", keywordLineNumber,
+                              " will lack the nodes of the elements that it names: elements are "
+                              "not read."));
+  }
 }
 
 void FlexInpReader::BeginNodes() {
   block = Block::Nodes;
   const std::optional<std::string_view> setName = Parameter("NSET");
-  openSet = setName ? &nodeSets[std::string(*setName)] : nullptr;
+  openSet = setName ? &OpenSet(*setName) : nullptr;
+  const std::string_view system = Parameter("SYSTEM").value_or("");
+  if (EqualsIgnoringCase(system, "C") || EqualsIgnoringCase(system, "S")) {
+    warnings.push_back(Concat("The *NODE on line ", keywordLineNumber, " gives ",
+                              EqualsIgnoringCase(system, "C") ? "cylindrical" : "spherical",
+                              " coordinates, which will be read as x, y and z."));
+  }
+  if (const std::optional<std::string_view> file = Parameter("INPUT")) {
+    warnings.push_back(Concat("The *NODE on line ", keywordLineNumber, " takes its nodes from \"",
+                              Unquoted(*file), "\", which is not read."));
+  }
 }
 
 bool FlexInpReader::ReadDataLine(std::string_view line) {
@@ -185,7 +282,7 @@ bool FlexInpReader::ReadDataLine(std::string_view line) {
       return ReadNode(line);
     case Block::SetMembers:
       SplitKeywordLine(line);
-      for (const InpParameter& field : fields) openSet->Add(field.name);
+      for (const InpParameter& field : fields) openSet->Add(field.name, lines.LineNumber());
       break;
     case Block::SetRanges:
       SplitKeywordLine(line);
@@ -193,7 +290,18 @@ bool FlexInpReader::ReadDataLine(std::string_view line) {
       break;
     case Block::RetainedDofs:
       SplitKeywordLine(line);
-      retainedDofs.Add(fields.front().name);  // the other fields are degrees of freedom
+      retainedDofs.Add(fields.front().name, lines.LineNumber());  // then degrees of freedom
+      break;
+    case Block::System:
+      warnings.push_back(Concat("The *SYSTEM on line ", keywordLineNumber,
+                                " will be ignored: the nodes after it will be read as if given in "
+                                "global coordinates."));
+      block = Block::Ignored;
+      break;
+    case Block::Placement:
+      warnings.push_back(Concat("The *INSTANCE on line ", keywordLineNumber,
+                                " will be ignored: its part is not translated or rotated."));
+      block = Block::Ignored;
       break;
   }
   return true;
@@ -218,10 +326,9 @@ std::optional<NodeRecord> FlexInpReader::ReadAnyNode(std::string_view line) {
   SplitKeywordLine(line);
   if (fields.size() != 4) {
     const bool tooFew = fields.size() < 4;
-    warnings.push_back(
-        Concat(tooFew ? "Too few" : "Too many", " values specified for a node on line ",
-               lines.LineNumber(), '.',
-               tooFew ? " Zero will be specified for any coordinates missing." : ""));
+    if ((tooFew ? tooFewValues : tooManyValues).Named()) {
+      warnings.push_back(ValueCountWarning(tooFew, Concat("line ", lines.LineNumber())));
+    }
     fields.resize(4);
   }
   NodeRecord node{.id = ParseUnsigned(fields[0].name)};
@@ -239,6 +346,14 @@ std::optional<NodeRecord> FlexInpReader::ReadAnyNode(std::string_view line) {
 
 // The fields are first, last and step.
 void FlexInpReader::ReadRange() {
+  const auto isValue = [](const InpParameter& field) {
+    return !field.name.empty() || !field.value.empty();
+  };
+  if (fields.size() > 3 && std::any_of(fields.begin() + 3, fields.end(), isValue)) {
+    warnings.push_back(Concat("The GENERATE range on line ", lines.LineNumber(),
+                              " holds more than three values. Those after the third will be "
+                              "ignored."));
+  }
   fields.resize(3);
   const std::uint32_t first = ParseUnsigned(fields[0].name);
   const std::uint32_t last = ParseUnsigned(fields[1].name);
@@ -272,27 +387,48 @@ void FlexInpReader::WarnOfMovedNodes() {
     const auto found = firstOfId.find(nodes[index].id);
     if (found != firstOfId.end() && found->second == nodes.size()) found->second = index;
   }
+  WarningTally moved;
   for (const auto& [index, line] : laterNodes) {
     const NodeRecord& node = nodes[index];
-    if (node.position == nodes[firstOfId[node.id]].position) continue;
+    if (node.position == nodes[firstOfId[node.id]].position || !moved.Named()) continue;
     warnings.push_back(Concat("Node ", static_cast<std::int32_t>(node.id), " on line ", line,
-                              " was specified before at other coordinates. The first coordinates "
-                              "will be used."));
+                              " was", kSpecifiedBefore));
+  }
+  moved.AppendRest(warnings, [](std::size_t rest) {
+    return Concat(rest == 1 ? "The node on " : "The nodes on ", More(rest, "line"),
+                  rest == 1 ? " was" : " were", kSpecifiedBefore);
+  });
+}
+
+// Only the set of exactly that name is the attachment set, whatever the solver would take.
+void FlexInpReader::WarnOfAttachmentSetLookalikes() {
+  std::vector<std::pair<std::size_t, std::string_view>> lookalikes;  // line and name
+  for (const auto& [name, set] : nodeSets) {
+    if (name != kAttachmentSet && EqualsIgnoringCase(Unquoted(name), kAttachmentSet)) {
+      lookalikes.emplace_back(set.line, name);
+    }
+  }
+  std::ranges::sort(lookalikes);
+  for (const auto& [line, name] : lookalikes) {
+    warnings.push_back(Concat("NSET \"", name, "\" on line ", line,
+                              " will not be taken as the attachment set: its name differs from \"",
+                              kAttachmentSet, "\" in case or quotes."));
   }
 }
 
-void FlexInpReader::NsetRecord::Add(std::string_view idOrSetName) {
+void FlexInpReader::NsetRecord::Add(std::string_view idOrSetName, std::size_t dataLine) {
   if (IsNodeId(idOrSetName)) {
     nodeIds.push_back(ParseUnsigned(idOrSetName));
   } else if (!idOrSetName.empty()) {
-    childSets.emplace_back(idOrSetName);
+    childSets.push_back({std::string(idOrSetName), dataLine});
   }
 }
 
 // Depth first and each set once, on a stack of our own: sets may form cycles and long chains.
 void FlexInpReader::CollectInterfaceNodes(NsetRecord& start) {
-  std::vector<std::string> pendingNames;  // the next one last
+  std::vector<SetName> pendingNames;  // the next one last
   std::vector<IdRange> ranges;
+  std::optional<SolverNames> solverNames;  // made once needed
   const auto collect = [&](NsetRecord& set) {
     set.collected = true;
     interfaceNodes.insert(interfaceNodes.end(), set.nodeIds.begin(), set.nodeIds.end());
@@ -302,18 +438,44 @@ void FlexInpReader::CollectInterfaceNodes(NsetRecord& start) {
 
   collect(start);
   while (!pendingNames.empty()) {
-    const std::string name = std::move(pendingNames.back());
+    const SetName asked = std::move(pendingNames.back());
     pendingNames.pop_back();
-    const auto found = nodeSets.find(name);
+    const auto found = nodeSets.find(asked.name);
     if (found == nodeSets.end()) {
-      warnings.push_back(Concat("NSET \"", name,
-                                "\" specified to contain interface nodes, but it does not exist "
-                                "in INP file. NSET will be ignored."));
+      if (!solverNames) solverNames = SetsBySolverName();
+      WarnOfMissingSet(asked, *solverNames);
     } else if (!found->second.collected) {
       collect(found->second);
     }
   }
   ExpandRanges(std::move(ranges));
+}
+
+// Names are matched as written; where the solver's rule would find a set, the warning says which.
+void FlexInpReader::WarnOfMissingSet(const SetName& asked, const SolverNames& solverNames) {
+  const auto found = solverNames.find(SolverName(asked.name));
+  if (found == solverNames.end()) {
+    warnings.push_back(Concat("NSET \"", asked.name,
+                              "\" specified to contain interface nodes, but it does not exist in "
+                              "INP file. NSET will be ignored."));
+    return;
+  }
+  warnings.push_back(Concat("NSET \"", asked.name, "\" specified on line ", asked.line,
+                            " to contain interface nodes does not exist in INP file as written; "
+                            "the solver would take NSET \"",
+                            found->second.second, "\" of line ", found->second.first,
+                            " for it. NSET will be ignored."));
+}
+
+// Of the sets that are one to the solver, the first in the file stands for them.
+FlexInpReader::SolverNames FlexInpReader::SetsBySolverName() const {
+  SolverNames solverNames;
+  for (const auto& [name, set] : nodeSets) {
+    const std::pair<std::size_t, std::string_view> spelling{set.line, name};
+    const auto [entry, added] = solverNames.try_emplace(SolverName(name), spelling);
+    if (!added) entry->second = std::min(entry->second, spelling);
+  }
+  return solverNames;
 }
 
 // Where ranges overlap on one grid of ids, each id is added once. Otherwise a few lines that repeat

@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "flexbody/line_reader.h"
+#include "flexbody/warning_tally.h"
 
 namespace pks2inp {
 
@@ -18,6 +20,9 @@ struct NodeRecord {
   std::uint32_t id = 0;
   std::array<float, 3> position{};
 };
+
+// A label or a value without the double quotes around it, if it has them.
+std::string_view Unquoted(std::string_view text);
 
 // Serves one parse of one file.
 class FlexInpReader {
@@ -52,13 +57,20 @@ class FlexInpReader {
     std::uint32_t step;
   };
 
+  // A set's name as a data line gives it.
+  struct SetName {
+    std::string name;
+    std::size_t line = 0;
+  };
+
   struct NsetRecord {
     std::vector<std::uint32_t> nodeIds;
     std::vector<IdRange> ranges;
-    std::vector<std::string> childSets;
+    std::vector<SetName> childSets;
+    std::size_t line = 0;  // of the keyword line that named it first
     bool collected = false;
 
-    void Add(std::string_view idOrSetName);
+    void Add(std::string_view idOrSetName, std::size_t dataLine);
   };
 
   // A node that may give an id again, and the line that gave it.
@@ -67,14 +79,21 @@ class FlexInpReader {
     std::size_t line;
   };
 
+  // Of each set name as the solver reads it: the line and the spelling of the first set that has
+  // it.
+  using SolverNames = std::unordered_map<std::string, std::pair<std::size_t, std::string_view>>;
+
   // What the data lines under the last keyword line hold.
-  enum class Block { Ignored, Nodes, SetMembers, SetRanges, RetainedDofs };
+  // System and Placement are warned of at their first data line.
+  enum class Block { Ignored, Nodes, SetMembers, SetRanges, RetainedDofs, System, Placement };
 
   void SplitKeywordLine(std::string_view line);
   bool ReadLines();
   bool ReadKeywordLine();
   bool ReadSubstructureSettings();
+  void WarnOfUnreadKeyword(std::string_view keyword);
   std::optional<std::string_view> Parameter(std::string_view name) const;
+  NsetRecord& OpenSet(std::string_view name);
   void BeginNodeSet();
   void BeginNodes();
   bool ReadDataLine(std::string_view line);
@@ -82,7 +101,10 @@ class FlexInpReader {
   std::optional<NodeRecord> ReadAnyNode(std::string_view line);
   void ReadRange();
   void WarnOfMovedNodes();
+  void WarnOfAttachmentSetLookalikes();
   void CollectInterfaceNodes(NsetRecord& start);
+  void WarnOfMissingSet(const SetName& asked, const SolverNames& solverNames);
+  SolverNames SetsBySolverName() const;
   void ExpandRanges(std::vector<IdRange> ranges);
   bool Fail(std::string_view text);
 
@@ -92,6 +114,9 @@ class FlexInpReader {
   std::size_t keywordLineNumber = 0;  // of its first line
   Block block = Block::Ignored;
   bool substructureSeen = false;
+  std::size_t parts = 0;  // *PART lines so far
+  WarningTally tooFewValues;
+  WarningTally tooManyValues;
   NsetRecord retainedDofs;  // what all the *RETAINED NODAL DOFS blocks name
   std::unordered_map<std::string, NsetRecord> nodeSets;
   NsetRecord* openSet = nullptr;      // that the data lines add to; under *NODE, null without NSET

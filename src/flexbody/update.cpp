@@ -12,6 +12,7 @@
 #include "access/members.h"
 #include "access/objects.h"
 #include "flexbody/flex_inp_reader.h"
+#include "flexbody/warning_tally.h"
 #include "text/text.h"
 
 namespace pks2inp {
@@ -48,37 +49,31 @@ std::vector<std::uint32_t> AddNodes(pksIFlexbody& flexbody, std::deque<NodeRecor
 // Takes the reader's nodes, and adds to its warnings. Of the interface nodes without coordinates,
 // the first few are named, so that a large range that the file lacks makes no flood of lines.
 void ReplaceNodes(pksIFlexbody& flexbody, FlexInpReader& reader, bool isCMS) {
-  constexpr std::size_t kNamedMissingNodes = 10;
   constexpr std::string_view kNotFound =
       " could not be found in the INP file.  Defaulting coordinates to origin.";
   flexbody.ClearNodes();
   const std::vector<std::uint32_t> ids = AddNodes(flexbody, std::move(reader.nodes));
   if (!isCMS && !reader.attachmentSetFound) flexbody.AddVectorOfInterfaceNodes(ids);
-  std::size_t missing = 0;
+  WarningTally missing;
   for (const std::uint32_t id : reader.interfaceNodes) {
     flexbody.AddInterfaceNode(id);
     if (std::ranges::binary_search(ids, id)) continue;
-    if (++missing <= kNamedMissingNodes) {
+    if (missing.Named()) {
       reader.warnings.push_back(
           Concat("Coordinates for interface node ", static_cast<std::int32_t>(id), kNotFound));
     }
     flexbody.AddNode(id, 0.0F, 0.0F, 0.0F);
   }
-  if (missing > kNamedMissingNodes) {
-    const std::size_t more = missing - kNamedMissingNodes;
-    reader.warnings.push_back(
-        Concat("Coordinates for ", more, " more interface node", more == 1 ? "" : "s", kNotFound));
-  }
+  missing.AppendRest(reader.warnings, [&](std::size_t rest) {
+    return Concat("Coordinates for ", More(rest, "interface node"), kNotFound);
+  });
   flexbody.CommitNodeChanges();
 }
 
 // The name goes between double quotes into an expression that the host evaluates, so it must hold
 // nothing that could end them.
 std::optional<std::string_view> ProperLibrary(const FlexInpReader& reader) {
-  std::string_view name = reader.library;
-  if (name.size() >= 2 && name.starts_with('"') && name.ends_with('"')) {
-    name = name.substr(1, name.size() - 2);
-  }
+  const std::string_view name = Unquoted(reader.library);
   const auto unsafe = [](char c) { return c == '"' || IsControl(c); };
   if (!reader.hasLibrary || std::ranges::any_of(name, unsafe)) return std::nullopt;
   return name;

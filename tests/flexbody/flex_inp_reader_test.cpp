@@ -84,7 +84,7 @@ TEST_F(InpReader, InterfaceNodesOfASubstructureAreItsRetainedNodes) {
     Lines warnings;
   } cases[] = {
       {"9, 1, 6\nA, 1, 3\n*Nset, nset = A\n5, 9", {5, 9}},
-      {"5, 1, 6\na, 1, 3\n*NSET, NSET=A\n9", {5}, {MissingSet("a")}},
+      {"5, 1, 6\nb, 1, 3\n*NSET, NSET=A\n9", {5}, {MissingSet("b")}},
       {"A\nC\n*NSET, NSET=A\n1e5, B\n*NSET, NSET=B\nD, 2",
        {2},
        {MissingSet("1e5"), MissingSet("D"), MissingSet("C")}},
@@ -100,6 +100,30 @@ TEST_F(InpReader, InterfaceNodesOfASubstructureAreItsRetainedNodes) {
   for (const auto& [text, ids, warnings] : cases) {
     const FlexInpReader reader = Parse(Concat("*Retained Nodal Dofs\n", text));
     EXPECT_EQ(reader.interfaceNodes, ids) << text;
+    EXPECT_EQ(reader.warnings, warnings) << text;
+  }
+}
+
+// The solver takes a label in quotes as written, and any other in upper case.
+TEST_F(InpReader, ASetThatOnlyTheSolverWouldFindIsNamedWithBothSpellings) {
+  const auto solverTakes = [](std::string_view asked, int line, std::string_view set, int setLine) {
+    return Concat("NSET \"", asked, "\" specified on line ", line,
+                  " to contain interface nodes does not exist in INP file as written; the solver "
+                  "would take NSET \"",
+                  set, "\" of line ", setLine, " for it. NSET will be ignored.");
+  };
+  const std::pair<const char*, Lines> cases[] = {
+      {"*NSET, NSET=Ret\n1\n*RETAINED NODAL DOFS\nRET, 1, 6\n", {solverTakes("RET", 4, "Ret", 1)}},
+      {"*RETAINED NODAL DOFS\n\"A\"\n\"a\"\nb\n*NSET, NSET=A\n1\n*NSET, NSET=\"B\"\n2\n",
+       {solverTakes("\"A\"", 2, "A", 5), MissingSet("\"a\""), solverTakes("b", 4, "\"B\"", 7)}},
+      // Of the sets that are one to the solver, the first in the file is named.
+      {"*NSET, NSET=top\nHUB\n*NODE, NSET=hub\n1, 0, 0, 0\n*NSET, NSET=Hub\n2\n*NSET, NSET=hub\n3\n"
+       "*RETAINED NODAL DOFS\ntop\n",
+       {solverTakes("HUB", 2, "hub", 3)}},
+  };
+  for (const auto& [text, warnings] : cases) {
+    const FlexInpReader reader = Parse(text);
+    EXPECT_THAT(reader.interfaceNodes, IsEmpty()) << text;
     EXPECT_EQ(reader.warnings, warnings) << text;
   }
 }
@@ -134,6 +158,107 @@ TEST_F(InpReader, AKeywordLineThatEndsWithACommaGoesOnInTheNextLine) {
   EXPECT_THAT(reader.warnings,
               ElementsAre("Too few values specified for a node on line 16. Zero will be specified "
                           "for any coordinates missing."));
+}
+
+TEST_F(InpReader, EachKeywordThatTheSolverAppliesAndTheReaderDoesNotIsWarnedOf) {
+  const std::pair<const char*, Lines> cases[] = {
+      {"*NODE, SYSTEM=C\n1, 10., 90., 5.\n*Node, system = s\n2, 1., 0., 0.\n*NODE, SYSTEM=R\n",
+       {"The *NODE on line 1 gives cylindrical coordinates, which will be read as x, y and z.",
+        "The *NODE on line 3 gives spherical coordinates, which will be read as x, y and z."}},
+      // A *SYSTEM without data lines gives back the global system.
+      {"*SYSTEM\n0., 0., 0., 1., 0., 0.\n0., 1., 0.\n*NODE\n1, 0, 0, 0\n*System\n*NODE\n2, 0, 0, "
+       "0\n",
+       {"The *SYSTEM on line 1 will be ignored: the nodes after it will be read as if given in "
+        "global coordinates."}},
+      {"*NODE, NSET=all, INPUT=\"all nodes.inp\"\n*INCLUDE, INPUT=\"more nodes.inp\"\n",
+       {"The *NODE on line 1 takes its nodes from \"all nodes.inp\", which is not read.",
+        "The *INCLUDE on line 2 will be ignored: \"more nodes.inp\" is not read."}},
+      {"*NGEN, NSET=arc\n1, 9\n*NCOPY, CHANGE NUMBER=100, OLD SET=arc\n*N FILL\nA, B\n*nmap, "
+       "NSET=arc\n",
+       {"The *NGEN on line 1 will be ignored: the nodes that it makes or moves are not read.",
+        "The *NCOPY on line 3 will be ignored: the nodes that it makes or moves are not read.",
+        "The *NFILL on line 4 will be ignored: the nodes that it makes or moves are not read.",
+        "The *NMAP on line 6 will be ignored: the nodes that it makes or moves are not read."}},
+      {"*NSET, NSET=ends, ELSET=rod\n*NSET, NSET=tips, ELSET\nrod\n",
+       {"The *NSET on line 1 will lack the nodes of the elements that it names: elements are not "
+        "read.",
+        "The *NSET on line 2 will lack the nodes of the elements that it names: elements are not "
+        "read."}},
+      {"*PART, NAME=a\n*NODE\n1, 0, 0, 0\n*END PART\n*PART, NAME=b\n*NODE\n1, 0, 0, 0\n*END PART\n"
+       "*ASSEMBLY\n*INSTANCE, NAME=a1, PART=a\n*END INSTANCE\n*INSTANCE, NAME=b1, PART=b\n"
+       "10., 0., 0.\n0., 0., 0., 0., 0., 1., 90.\n*END INSTANCE\n*END ASSEMBLY\n",
+       {"The *PART on line 5 begins another part: its nodes will be merged by id with those of the "
+        "parts before it.",
+        "The *INSTANCE on line 12 will be ignored: its part is not translated or rotated."}},
+      {"* NODE\n1, 0, 0, 0\n*N SET, NSET=A\n*RETAINED  NODAL DOFS\n*SUBSTRUCTURE\tGENERATE\n"
+       "*NODE OUTPUT\n*NSETS\n",
+       {"The keyword \"* NODE\" on line 1 will be ignored, although the solver reads it as *NODE.",
+        "The keyword \"*N SET\" on line 3 will be ignored, although the solver reads it as *NSET.",
+        "The keyword \"*RETAINED  NODAL DOFS\" on line 4 will be ignored, although the solver "
+        "reads it as *RETAINED NODAL DOFS.",
+        "The keyword \"*SUBSTRUCTURE\tGENERATE\" on line 5 will be ignored, although the solver "
+        "reads it as *SUBSTRUCTURE GENERATE."}},
+  };
+  for (const auto& [text, warnings] : cases) EXPECT_EQ(Parse(text).warnings, warnings) << text;
+  // The reader goes on as before.
+  EXPECT_THAT(Parse(cases[0].first).nodes, ElementsAre(IsNode(1, 10, 90, 5), IsNode(2, 1, 0, 0)));
+}
+
+TEST_F(InpReader, ADataLineTakenIntoAKeywordLineIsWarnedOf) {
+  const FlexInpReader reader = Parse(
+      "*NODE, NSET=all,\n1, 0., 0., 0.\n2, 0., 0., 0.\n"
+      "*NODE,\n** between\n-3, 0., 0., 0.\n4, 0., 0., 0.\n*NODE,\nNSET=B,\n.5\n");
+  EXPECT_THAT(reader.nodes, ElementsAre(IsNode(2, 0, 0, 0), IsNode(4, 0, 0, 0)));
+  const auto taken = [](int keywordLine, int line) {
+    return Concat("The keyword line on line ", keywordLine, " ends with a comma, so line ", line,
+                  " will be read as a part of it, although it starts like a data line.");
+  };
+  EXPECT_THAT(reader.warnings, ElementsAre(taken(1, 2), taken(4, 6), taken(8, 10)));
+}
+
+// Of each kind, ten lines are named and the rest counted.
+TEST_F(InpReader, AWarningForEachLineStopsAfterTenOfItsKind) {
+  const auto tooFew = [](std::string_view where) {
+    return Concat("Too few values specified for a node on ", where,
+                  ". Zero will be specified for any coordinates missing.");
+  };
+  const auto tooMany = [](std::string_view where) {
+    return Concat("Too many values specified for a node on ", where, '.');
+  };
+  const auto moved = [](int id, int line) {
+    return Concat("Node ", id, " on line ", line,
+                  " was specified before at other coordinates. The first coordinates will be "
+                  "used.");
+  };
+  const std::tuple<int, const char*, const char*> cases[] = {
+      {10, nullptr, nullptr},
+      {11, "1 more line", "The node on 1 more line was"},
+      {12, "2 more lines", "The nodes on 2 more lines were"},
+  };
+  for (const auto& [count, more, movedMore] : cases) {
+    // Line 1 is *NODE; then come `count` lines of each kind: too few, too many, nodes 201 and
+    // up, and the same nodes moved.
+    std::string text = "*NODE\n";
+    for (int i = 1; i <= count; ++i) text += Concat(i, ", 0, 0\n");
+    for (int i = 1; i <= count; ++i) text += Concat(100 + i, ", 0, 0, 0, 1\n");
+    for (int i = 1; i <= count; ++i) text += Concat(200 + i, ", 0, 0, 0\n");
+    for (int i = 1; i <= count; ++i) text += Concat(200 + i, ", 1, 0, 0\n");
+    Lines warnings;
+    for (int line = 2; line <= 11; ++line) warnings.push_back(tooFew(Concat("line ", line)));
+    for (int line = count + 2; line <= count + 11; ++line) {
+      warnings.push_back(tooMany(Concat("line ", line)));
+    }
+    if (more) warnings.insert(warnings.end(), {tooFew(more), tooMany(more)});
+    for (int i = 1; i <= 10; ++i) warnings.push_back(moved(200 + i, 3 * count + 1 + i));
+    if (movedMore) {
+      warnings.push_back(Concat(movedMore,
+                                " specified before at other coordinates. The first "
+                                "coordinates will be used."));
+    }
+    const FlexInpReader reader = Parse(text);
+    EXPECT_EQ(reader.warnings, warnings) << count;
+    EXPECT_EQ(reader.nodes.size(), 4U * count);
+  }
 }
 
 TEST_F(InpReader, WhatIsNotUsedIsWarnedOfWithItsLine) {
@@ -178,8 +303,9 @@ TEST_F(InpReader, ACoordinateThatNoFloatHoldsFailsTheParseWithItsLine) {
 TEST_F(InpReader, ABadRangeIsSkippedWithAWarningThatGivesItsLine) {
   const FlexInpReader reader = Parse(
       "*NSET, NSET=A, GENERATE\n5, 4\n1, 5, 0\n1, 5, -1\n0, 10000000\n, 5\n7, 7\n"
-      "*NSET, NSET=unused, GENERATE\n1, 10000000\n*RETAINED NODAL DOFS\nA\n");
-  EXPECT_THAT(reader.interfaceNodes, ElementsAre(7));
+      "*NSET, NSET=unused, GENERATE\n1, 10000000\n*RETAINED NODAL DOFS\nA\n"
+      "*NSET, NSET=A, GENERATE\n20, 28, 4, 2\n30, 31, 1, , ,\n");
+  EXPECT_THAT(reader.interfaceNodes, ElementsAre(7, 20, 24, 28, 30, 31));
   const auto skipped = [](std::string_view why) {
     return Concat("The GENERATE range on line ", why, ". The range will be ignored.");
   };
@@ -187,7 +313,9 @@ TEST_F(InpReader, ABadRangeIsSkippedWithAWarningThatGivesItsLine) {
       reader.warnings,
       ElementsAre(skipped("2 runs backwards"), skipped("3 has a step below 1"),
                   skipped("4 has a step below 1"), skipped("5 holds more than 10000000 nodes"),
-                  skipped("6 lacks its first or last node")));
+                  skipped("6 lacks its first or last node"),
+                  "The GENERATE range on line 13 holds more than three values. Those after the "
+                  "third will be ignored."));
 }
 
 TEST_F(InpReader, OverlappingRangesCostNoMoreThanTheirDistinctIds) {
@@ -212,7 +340,31 @@ TEST_F(InpReader, OnlyAMeshFileUsesTheAttachmentSet) {
       "*RETAINED NODAL DOFS\n1\n*NSET, NSET=pelorin_attachment_nodes\n2, B\n*NSET, NSET=B\n3\n";
   EXPECT_THAT(Parse(text, true).interfaceNodes, ElementsAre(1));
   EXPECT_THAT(Parse(text, false).interfaceNodes, ElementsAre(2, 3));
-  EXPECT_FALSE(Parse("*NSET, NSET=PELORIN_ATTACHMENT_NODES\n2\n", false).attachmentSetFound);
+}
+
+TEST_F(InpReader, ASetNamedLikeTheAttachmentSetIsSaidNotToBeIt) {
+  const char* const text =
+      "*NODE\n1, 0, 0, 0\n2, 0, 0, 0\n*NSET, NSET=\"pelorin_attachment_nodes\"\n1\n"
+      "*NSET, NSET=PELORIN_ATTACHMENT_NODES\n2\n*NSET, NSET=pelorin_attachment_node\n1\n";
+  const FlexInpReader mesh = Parse(text, false);
+  EXPECT_FALSE(mesh.attachmentSetFound);
+  const auto notTaken = [](std::string_view name, int line) {
+    return Concat("NSET \"", name, "\" on line ", line,
+                  " will not be taken as the attachment set: its name differs from "
+                  "\"pelorin_attachment_nodes\" in case or quotes.");
+  };
+  EXPECT_THAT(mesh.warnings, ElementsAre(notTaken("\"pelorin_attachment_nodes\"", 4),
+                                         notTaken("PELORIN_ATTACHMENT_NODES", 6)));
+  // Beside the set itself, which is taken.
+  const FlexInpReader both = Parse(
+      Concat(text,
+             "*NSET, NSET=pelorin_attachment_nodes\n2\n*NSET, NSET=PELORIN_attachment_nodes\n"),
+      false);
+  EXPECT_THAT(both.interfaceNodes, ElementsAre(2));
+  EXPECT_THAT(both.warnings, ElementsAre(notTaken("\"pelorin_attachment_nodes\"", 4),
+                                         notTaken("PELORIN_ATTACHMENT_NODES", 6),
+                                         notTaken("PELORIN_attachment_nodes", 12)));
+  EXPECT_THAT(Parse(text, true).warnings, IsEmpty());
 }
 
 TEST_F(InpReader, TheTypeNumberFollowsTheFirstCharacterOfTheLastType) {
