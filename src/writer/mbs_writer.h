@@ -219,6 +219,9 @@ class MBS_Writer final : public WarningWriter {
   std::span<MBS_VectorForce> AddLoads(std::vector<MBS_VectorForce>& table,
                                       const EntityTriple& entity,
                                       std::span<const ActionOnlyQuadruple> ends);
+  // Of the pair of a scalar torque, whose markers' z axes differ.
+  void WarnIfTorquesDoNotCancel(const EntityTriple& entity,
+                                std::span<const MBS_VectorForce> pair) const;
   // The names are those of the components in the warnings.
   void SetCurves(std::span<MBS_VectorForce> loads, const VectorProperty& components,
                  const std::array<std::string_view, 3>& names) const;
