@@ -131,7 +131,8 @@ void DeckSmith::WriteBeamForceElements() {
     const std::string set = DeckSet(Concat("BEAM_FORCE/", k + 1));
     deckFile.Line("*ELEMENT, TYPE=B31, ELSET=", set);
     WriteElementLine(beam);
-    const Point3 firstAxis = Marker(beam.markerJ).orientation.zAxis;
+    // The host's section axes 2 and 3 are marker J's y and z axes, across the beam along its x.
+    const Point3 firstAxis = Marker(beam.markerJ).orientation.yAxis;
     if (!std::holds_alternative<GeneralSection>(*beam.section)) WarnOfPoissonRatio(log, beam);
     std::visit(SectionWriter{deckFile, materials, set, beam.properties, firstAxis}, *beam.section);
     deckFile.Separator();

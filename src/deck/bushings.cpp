@@ -1,4 +1,5 @@
-// The bushings, as connector elements from marker J to marker I, along the axes of marker J.
+// The bushings, as connector elements from marker J to marker I: they move along the axes of
+// marker J and twist from those axes to marker I's.
 
 #include <algorithm>
 
@@ -85,7 +86,7 @@ void DeckSmith::WriteBushingForceElements() {
   for (int k = 0; k < Count(linears); ++k) {
     if (!ExertsForce(linears[k])) {
       if (!twins.IsTakenOver(k)) {
-        WarnOfLostStiffness(linears[k], LostStiffnesses(Stiffnesses(linears[k])));
+        WarnOfConnector(linears[k], LostStiffnesses(Stiffnesses(linears[k])));
       }
       continue;
     }
@@ -98,14 +99,9 @@ void DeckSmith::WriteBushingForceElements() {
 }
 
 void DeckSmith::BeginBushing(std::string_view set, const MBS_Connector& bushing) {
-  const std::string nameJ = EndName(set, bushing.markerJ);
-  const Orientation& j = Marker(bushing.markerJ).orientation;
-  RegisterConnector(bushing, WriteConnectorElement(set, bushing), ForceAxes{bushing.markerJ, j});
-  WriteOrientation(nameJ, j.xAxis, j.yAxis);
-  WriteConnectorSection(set, true);
-  deckFile.Line(" CARTESIAN, ROTATION");
-  deckFile.Line(Quoted(nameJ), ',');
-  BeginBehaviour(set);
+  const int element = BeginRotationConnector(set, set, " CARTESIAN, ROTATION", bushing);
+  RegisterConnector(bushing, element,
+                    ForceAxes{bushing.markerJ, Marker(bushing.markerJ).orientation});
 }
 
 }  // namespace pks2inp

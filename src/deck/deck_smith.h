@@ -103,16 +103,21 @@ class DeckSmith {
   int WriteElementLine(const MBS_Connector& connector);
   // A connector element in a set of its own; answers its number.
   int WriteConnectorElement(std::string_view set, const MBS_Connector& connector);
+  // A warning that names the connector, unless the problem is empty.
+  void WarnOfConnector(const MBS_Connector& connector, std::string_view problem) const;
   // Lets a force request find the element of the entity.
   void RegisterConnector(const MBS_Connector& connector, int elementNumber,
                          std::optional<ForceAxes> axes);
   // a is the local x axis, b lies in the local x-y plane.
   void WriteOrientation(std::string_view name, Point3 a, Point3 b);
-  // The name of the orientation at one end of a connector.
-  std::string EndName(std::string_view set, int markerIndex) const;
-  // The names at its ends J and I. Both ends on one body would share a name, so I's is told apart.
+  // The names of the orientations at the ends J and I of a connector. Both ends on one body would
+  // share a name, so I's is told apart.
   std::pair<std::string, std::string> EndNames(std::string_view set,
                                                const MBS_Connector& connector) const;
+  // A connector with a behaviour and an orientation at each end, the axes of its marker, up to its
+  // behaviour's blocks; answers its number.
+  int BeginRotationConnector(std::string_view set, std::string_view orientationPrefix,
+                             std::string_view connection, const MBS_Connector& connector);
   // The keyword line; with a behaviour, this is named after the set.
   void WriteConnectorSection(std::string_view set, bool withBehaviour = false);
   void BeginBehaviour(std::string_view set);
@@ -156,12 +161,8 @@ class DeckSmith {
   void WriteTranslationalSpringDampers();
   void BeginCoilSpring(std::string_view set, const MBS_Connector& spring);
   void WriteTorsionalSprings();
-  void BeginTorsionSpring(std::string_view set, std::string_view orientationPrefix,
-                          std::string_view connection, const MBS_Connector& spring);
   void WriteBushingForceElements();
   void BeginBushing(std::string_view set, const MBS_Connector& bushing);
-  // Of a connector that is left out, as it exerts no force, unless the problem is empty.
-  void WarnOfLostStiffness(const MBS_Connector& connector, std::string_view problem) const;
 
   // amplitudes.cpp
   void WriteAmplitudes();

@@ -40,6 +40,9 @@ JointAxes Facing(const Orientation& j, const Orientation& i) {
   return {{j.xAxis, -j.yAxis}, Axes{i.xAxis, i.yAxis}};
 }
 
+// The z axes of both markers are parallel when their cross product is at most this long.
+constexpr double kParallel = 1e-6;
+
 JointAxes Crossed(const Orientation& j, const Orientation& i) {
   const Axes axes{j.zAxis, Cross(j.zAxis, i.zAxis)};
   return {axes, axes};
@@ -63,6 +66,7 @@ struct DeckSmith::JointSection {
   bool IsHinge() const {
     return table == &M::revoluteJointTable || table == &M::cylindricalJointTable;
   }
+  bool NeedsCrossedZAxes() const { return axes == Crossed || axes == CrossedOpposed; }
 };
 
 // These two kinds need no orientation, so all joints of a kind share one set.
@@ -129,6 +133,13 @@ void DeckSmith::WriteJoint(const JointSection& section, const MBS_Connector& joi
   const JointAxes axes =
       section.axes(Marker(joint.markerJ).orientation, Marker(joint.markerI).orientation);
   const bool hasBehaviour = section.IsHinge() && !joint.attachedSpringDampers.empty();
+  // The second direction of such a joint is the cross product of the z axes.
+  if (section.NeedsCrossedZAxes() && Length(axes.j.b) <= kParallel) {
+    WarnOfConnector(joint,
+                    "has markers I and J whose z axes are parallel at the start: the second "
+                    "direction of its orientation, their cross product, is the zero vector, of "
+                    "which the solver builds no frame");
+  }
 
   RegisterConnector(joint, WriteConnectorElement(set, joint),
                     ForceAxes{joint.markerJ, FrameAlong(axes.j.a, axes.j.b)});

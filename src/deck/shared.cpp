@@ -49,8 +49,7 @@ int DeckSmith::WriteConnectorElement(std::string_view set, const MBS_Connector& 
   return WriteElementLine(connector);
 }
 
-void DeckSmith::WarnOfLostStiffness(const MBS_Connector& connector,
-                                    std::string_view problem) const {
+void DeckSmith::WarnOfConnector(const MBS_Connector& connector, std::string_view problem) const {
   if (problem.empty()) return;
   log.Line();
   log.Line("WARNING: ", WarningName({connector.id, connector.name, connector.label}), ' ', problem,
@@ -68,16 +67,32 @@ void DeckSmith::WriteOrientation(std::string_view name, Point3 a, Point3 b) {
   deckFile.Data(a, b);
 }
 
-std::string DeckSmith::EndName(std::string_view set, int markerIndex) const {
-  return Concat(set, "_PART/", Marker(markerIndex).bodyId);
-}
-
 std::pair<std::string, std::string> DeckSmith::EndNames(std::string_view set,
                                                         const MBS_Connector& connector) const {
-  std::string nameJ = EndName(set, connector.markerJ);
-  std::string nameI = EndName(set, connector.markerI);
+  const auto name = [&](int markerIndex) {
+    return Concat(set, "_PART/", Marker(markerIndex).bodyId);
+  };
+  std::string nameJ = name(connector.markerJ);
+  std::string nameI = name(connector.markerI);
   if (nameI == nameJ) nameI += "_I";
   return {std::move(nameJ), std::move(nameI)};
+}
+
+// The rotation runs from the axes of marker J, at the element's first node, to those of marker I,
+// as the markers stand: so a connector twisted at the start is twisted in the deck too.
+int DeckSmith::BeginRotationConnector(std::string_view set, std::string_view orientationPrefix,
+                                      std::string_view connection, const MBS_Connector& connector) {
+  const auto [nameJ, nameI] = EndNames(orientationPrefix, connector);
+  const Orientation& j = Marker(connector.markerJ).orientation;
+  const Orientation& i = Marker(connector.markerI).orientation;
+  const int element = WriteConnectorElement(set, connector);
+  WriteOrientation(nameJ, j.xAxis, j.yAxis);
+  WriteOrientation(nameI, i.xAxis, i.yAxis);
+  WriteConnectorSection(set, true);
+  deckFile.Line(connection);
+  deckFile.Line(Quoted(nameJ), ", ", Quoted(nameI));
+  BeginBehaviour(set);
+  return element;
 }
 
 void DeckSmith::WriteConnectorSection(std::string_view set, bool withBehaviour) {

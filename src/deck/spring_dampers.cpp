@@ -200,7 +200,7 @@ void DeckSmith::WriteTranslationalSpringDampers() {
     const MBS_SpringDamper& spring = linears[k];
     DescribeLinearCoil(deckFile, *model, spring);
     if (!ExertsForce(spring)) {
-      if (!twins.IsTakenOver(k)) WarnOfLostStiffness(spring, LostStiffness(spring.stiffness));
+      if (!twins.IsTakenOver(k)) WarnOfConnector(spring, LostStiffness(spring.stiffness));
       continue;
     }
     if (twins.IsTakenOver(k)) {
@@ -231,8 +231,9 @@ void DeckSmith::WriteTorsionalSprings() {
     const MBS_SpringDamper& spring = curves[k];
     DescribeTorsion(deckFile, *model, spring, "TORSIONAL (WITH CURVE)", '"' + spring.name + '"');
     if (!IsEffective(spring.stiffnessCurve) && !IsEffective(spring.dampingCurve)) continue;
-    BeginTorsionSpring(Concat("CURVE_RSPDP/", k + 1), Concat("TORS_SPR_CRV/", k + 1), " ROTATION,",
-                       spring);
+    // Not registered, on purpose: a force request finds no torsion spring.
+    BeginRotationConnector(Concat("CURVE_RSPDP/", k + 1), Concat("TORS_SPR_CRV/", k + 1),
+                           " ROTATION,", spring);
     WriteCurveTorsion(deckFile, spring, twins.TakeOver(spring.name));
     if (k + 1 < Count(curves)) deckFile.Separator();
   }
@@ -245,27 +246,10 @@ void DeckSmith::WriteTorsionalSprings() {
       continue;
     }
     const std::string set = Concat("TORS_SPR/", k + 1);
-    BeginTorsionSpring(set, set, " ROTATION", spring);
+    BeginRotationConnector(set, set, " ROTATION", spring);
     WriteLinearTorsion(deckFile, spring);
     if (k + 1 < Count(linears)) deckFile.Separator();
   }
-}
-
-// Not registered, on purpose: a force request finds no torsion spring. The rotation runs from the
-// axes of marker J, at the element's first node, to those of marker I, as the markers stand: so a
-// spring twisted at the start is twisted in the deck too.
-void DeckSmith::BeginTorsionSpring(std::string_view set, std::string_view orientationPrefix,
-                                   std::string_view connection, const MBS_Connector& spring) {
-  const auto [nameJ, nameI] = EndNames(orientationPrefix, spring);
-  const Orientation& j = Marker(spring.markerJ).orientation;
-  const Orientation& i = Marker(spring.markerI).orientation;
-  WriteConnectorElement(set, spring);
-  WriteOrientation(nameJ, j.xAxis, j.yAxis);
-  WriteOrientation(nameI, i.xAxis, i.yAxis);
-  WriteConnectorSection(set, true);
-  deckFile.Line(connection);
-  deckFile.Line(Quoted(nameJ), ", ", Quoted(nameI));
-  BeginBehaviour(set);
 }
 
 }  // namespace pks2inp

@@ -1,9 +1,33 @@
 // Beams. The three kinds of section share one list and one table.
 
+#include <algorithm>
+#include <cmath>
+
 #include "text/numbers.h"
 #include "writer/mbs_writer.h"
 
 namespace pks2inp {
+namespace {
+
+// A length within a millionth of the distance between the markers is that distance.
+constexpr double kSameLength = 1e-6;
+
+// Ten digits show a difference of a millionth, but not the rounding of a distance.
+std::string LengthText(double length) { return FormatGeneral(length, 10); }
+
+}  // namespace
+
+// The deck's element runs between the markers' nodes, so it rests at their distance.
+void MBS_Writer::WarnIfBeamIsPreloaded(const EntityTriple& entity, const MBS_Beam& beam) const {
+  const double length = beam.properties.length;
+  const double distance = Length(dataModel.markerTable[beam.markerI].origin -
+                                 dataModel.markerTable[beam.markerJ].origin);
+  if (std::abs(length - distance) <= kSameLength * std::max(std::abs(length), distance)) return;
+  WarnOfEntity(entity, Concat("has a length of ", LengthText(length), ", but its markers are ",
+                              LengthText(distance),
+                              " apart: its element runs between them, without the preload of "
+                              "the difference"));
+}
 
 MBS_Beam& MBS_Writer::AddBeam(ListPrefix list, const EntityTriple& entity,
                               const ConnectorQuadruple& connector, const BeamProperties& properties,
@@ -19,6 +43,7 @@ MBS_Beam& MBS_Writer::AddBeam(ListPrefix list, const EntityTriple& entity,
     WarnOfEntity(entity, "has a damping ratio that the deck does not carry: " +
                              FormatGeneral(dampingRatio, 6));
   }
+  WarnIfBeamIsPreloaded(entity, beam);
   return beam;
 }
 

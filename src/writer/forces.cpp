@@ -65,7 +65,23 @@ void WarnOfForcePairs(const Log& log, ListPrefix list) {
   log.Line("         if the reference body is not stationary.");
 }
 
+// Axes this close point the same way: the pair's net torque is at most this part of its torque.
+constexpr double kSameAxis = 1e-6;
+
 }  // namespace
+
+// The host's torque and its reaction act about one axis. The deck's pair acts about the z axis of
+// each marker, and so cancels only where the two point the same way.
+void MBS_Writer::WarnIfTorquesDoNotCancel(const EntityTriple& entity,
+                                          std::span<const MBS_VectorForce> pair) const {
+  const Point3 zI = dataModel.markerTable[pair[0].markerI].orientation.zAxis;
+  const Point3 zJ = dataModel.markerTable[pair[1].markerI].orientation.zAxis;
+  if (Length(zI - zJ) <= kSameAxis) return;
+  WarnOfEntity(entity,
+               "has markers I and J whose z axes do not point the same way at the start: the deck "
+               "puts its torque about I's z axis and the reaction about J's, so the pair carries a "
+               "net torque");
+}
 
 std::span<MBS_VectorForce> MBS_Writer::AddLoads(std::vector<MBS_VectorForce>& table,
                                                 const EntityTriple& entity,
@@ -137,8 +153,10 @@ void MBS_Writer::SendOffConstantScalarForce(ListPrefix list, const EntityTriple&
 void MBS_Writer::SendOffConstantScalarTorque(ListPrefix list, const EntityTriple& entity,
                                              const ConnectorQuadruple& connector, double value) {
   LogCount(list, "constant scalar torque");
-  SetConstant(AddLoads(dataModel.constantTorqueTable, entity, PairOf(connector)),
-              {0.0, 0.0, value});
+  const std::span<MBS_VectorForce> pair =
+      AddLoads(dataModel.constantTorqueTable, entity, PairOf(connector));
+  SetConstant(pair, {0.0, 0.0, value});
+  WarnIfTorquesDoNotCancel(entity, pair);
 }
 
 void MBS_Writer::SendOffActionOnlyGeneralForce(ListPrefix list, const EntityTriple& entity,
@@ -190,8 +208,10 @@ void MBS_Writer::SendOffGeneralScalarTorque(ListPrefix list, const EntityTriple&
                                             const ConnectorQuadruple& connector,
                                             const PropertyValueGroup& torque) {
   LogCount(list, "general scalar torque");
-  SetCurves(AddLoads(dataModel.curveTorqueTable, entity, PairOf(connector)), {{{}, {}, torque}},
-            {"", "", "T"});
+  const std::span<MBS_VectorForce> pair =
+      AddLoads(dataModel.curveTorqueTable, entity, PairOf(connector));
+  SetCurves(pair, {{{}, {}, torque}}, {"", "", "T"});
+  WarnIfTorquesDoNotCancel(entity, pair);
 }
 
 }  // namespace pks2inp

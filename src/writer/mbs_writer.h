@@ -193,6 +193,8 @@ class MBS_Writer final : public WarningWriter {
   MBS_Beam& AddBeam(ListPrefix list, const EntityTriple& entity,
                     const ConnectorQuadruple& connector, const BeamProperties& properties,
                     double dampingRatio);
+  // Of a beam whose length is not the distance between its markers.
+  void WarnIfBeamIsPreloaded(const EntityTriple& entity, const MBS_Beam& beam) const;
 
   // One line that names the entity by label, varname and id.
   void WarnOfEntity(const EntityTriple& entity, std::string_view problem) const;
@@ -218,6 +220,9 @@ class MBS_Writer final : public WarningWriter {
   std::span<MBS_VectorForce> AddLoads(std::vector<MBS_VectorForce>& table,
                                       const EntityTriple& entity,
                                       std::span<const ActionOnlyQuadruple> ends);
+  // Of the pair of a scalar torque, whose markers' z axes differ.
+  void WarnIfTorquesDoNotCancel(const EntityTriple& entity,
+                                std::span<const MBS_VectorForce> pair) const;
   // The names are those of the components in the warnings.
   void SetCurves(std::span<MBS_VectorForce> loads, const VectorProperty& components,
                  const std::array<std::string_view, 3>& names) const;

@@ -12,7 +12,8 @@ using testing::Not;
 
 using Beams = TranslationTest;
 
-const std::string kGlobalZ = Fields({"0.", "0.", "1."});
+// The section's first direction, marker J's y axis, where J has the global axes.
+const std::string kGlobalY = Fields({"0.", "1.", "0."});
 
 std::string Beam(std::string_view name, std::string_view type, std::string_view more) {
   return Entity(
@@ -21,13 +22,13 @@ std::string Beam(std::string_view name, std::string_view type, std::string_view 
 }
 
 TEST_F(Beams, OfAShapeShareTheirMaterials) {
-  // Marker J has its z axis along global x.
+  // Marker J has its y axis along global z, which a circle takes as its first direction too.
   Translate({ArmOnGround("", Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", 0, 0, 1) + ", " +
                                  Xyz("zaxis", 1, 0, 0)),
              Beam("rod", "CIRCULAR", R"("E": 260, "G": 100, "OD": 20)"),
              Beam("pipe", "CIRCULAR", R"("E": 260, "G": 104, "OD": 20, "ID": 16)"),
              Beam("bar", "RECTANGULAR", R"("E": 260, "G": 100, "p2dim": 4, "p3dim": 6)")});
-  const std::string axis = Fields({"1.", "0.", "0."});
+  const std::string axis = Fields({"0.", "0.", "1."});
   EXPECT_THAT(
       deck,
       HasLines({"**",
@@ -64,6 +65,58 @@ TEST_F(Beams, OfAShapeShareTheirMaterials) {
   EXPECT_THAT(Warnings(), IsEmpty());
 }
 
+// The host's section axes 2 and 3 are J's y and z axes, across a beam along J's x. Here J's x
+// axis is global z, its y axis global x and its z axis global y; marker I lies 100 along J's x. The
+// solver's first direction n1 is J's y, (1, 0, 0), and its second, t x n1 = (0, 0, 1) x (1, 0, 0)
+// = (0, 1, 0), J's z.
+TEST_F(Beams, StandTheirSectionsAcrossMarkerJsXAxisAsTheHostNamesThem) {
+  const std::string axesJ =
+      Xyz("xaxis", 0, 0, 1) + ", " + Xyz("yaxis", 1, 0, 0) + ", " + Xyz("zaxis", 0, 1, 0);
+  const std::string moduli = R"("E": 260, "G": 100, "length": 100, )";
+  Translate({ArmOnGround(Xyz("origin", 0, 0, 100), axesJ),
+             Beam("bar", "RECTANGULAR", moduli + R"("p2dim": 10, "p3dim": 40)"),
+             Beam("general", "ARBITRARY",
+                  moduli + R"("area": 6, "I11": 11, "I22": 22, "I33": 33, "as2": 1.2)")});
+  const std::string firstDirection = Fields({"1.", "0.", "0."});
+  // The rectangle's first dimension, 10 along J's y, lies along n1: it bends about J's z with
+  // 40*10^3/12 = 3333, as in the host, and not with 10*40^3/12 = 53333.
+  EXPECT_THAT(deck, HasLines({R"(*BEAM SECTION, SECTION=RECT, ELSET="BEAM_FORCE/1", )"
+                              R"(MAT="BEAM_FORCE /1 MAT")",
+                              "         10.,         40.,", firstDirection, kSeparator}));
+  // The solver's I11, about n1, is the host's I22, about J's y; its I22, about n2, the host's I33;
+  // its first transverse shear stiffness, along n1, is 6*100/1.2 = 500 of the host's axis 2.
+  EXPECT_THAT(deck,
+              HasLines({R"(*BEAM GENERAL SECTION, SECTION=GENERAL, DENSITY=1e-20, )"
+                        R"(ELSET="BEAM_FORCE/2")",
+                        "          6.,          22.,           0.,          33.,          11. ",
+                        firstDirection, Fields({"260.", "100."}), "*TRANSVERSE SHEAR STIFFNESS",
+                        "        500.,           0.,           0.", kSeparator}));
+  EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+// The element runs between the markers, 100 apart, so a beam of another length loses its preload.
+TEST_F(Beams, NameALengthThatIsNotTheDistanceBetweenTheirMarkers) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"100", ""},
+      {"100.00009", ""},  // within a millionth
+      {"100.00011", "100.00011"},
+      {"120", "120"},
+      {"0", "0"},
+  };
+  for (const auto& [length, shown] : cases) {
+    Translate({ArmOnGround(Xyz("origin", 60, 80, 0)),
+               Beam("b", "RECTANGULAR",
+                    Concat(R"("E": 260, "G": 100, "p2dim": 1, "p3dim": 1, "length": )", length))});
+    EXPECT_EQ(Warnings(), shown.empty()
+                              ? Lines{}
+                              : Lines{Concat("WARNING: [b] (b, id 5) has a length of ", shown,
+                                             ", but its markers are 100 apart: its element runs "
+                                             "between them, without the preload of the "
+                                             "difference!")})
+        << length;
+  }
+}
+
 TEST_F(Beams, OfAGeneralSectionCarryTheirOwnStiffness) {
   const std::string section = R"("E": 260, "G": 100, "area": 6, "I11": 11, "I22": 22, "I33": 33)";
   Translate({ArmOnGround(), Beam("a", "ARBITRARY", section),
@@ -72,7 +125,7 @@ TEST_F(Beams, OfAGeneralSectionCarryTheirOwnStiffness) {
   EXPECT_THAT(
       deck,
       HasLines({R"(*BEAM GENERAL SECTION, SECTION=GENERAL, DENSITY=1e-20, ELSET="BEAM_FORCE/1")",
-                "          6.,          22.,           0.,          33.,          11. ", kGlobalZ,
+                "          6.,          22.,           0.,          33.,          11. ", kGlobalY,
                 Fields({"260.", "100."}), kSeparator}));
   EXPECT_THAT(deck, HasLines({Fields({"260.", "100."}), "*TRANSVERSE SHEAR STIFFNESS",
                               "        500.,           0.,           0.", kSeparator}));
@@ -148,7 +201,7 @@ TEST_F(Beams, OfAnUnknownSectionAreLeftOutWithAWordAndTheOthersKeepTheirSets) {
       HasLines({"*************************", "**", R"(*ELEMENT, TYPE=B31, ELSET="BEAM_FORCE/2")",
                 Fields({"7000002", "9000004", "9000003"}),
                 R"(*BEAM SECTION, SECTION=CIRC, ELSET="BEAM_FORCE/2", MAT="BEAM_FORCE /1 MAT")",
-                "         10.,", kGlobalZ, kSeparator, R"(*MATERIAL, NAME="BEAM_FORCE /1 MAT")"}));
+                "         10.,", kGlobalY, kSeparator, R"(*MATERIAL, NAME="BEAM_FORCE /1 MAT")"}));
   EXPECT_THAT(log, Contains(" Sending off   3 beams ..."));
   EXPECT_THAT(
       Warnings(),

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/support/force_elements.h"
 #include "tests/support/translation_test.h"
 
@@ -49,9 +51,11 @@ TEST_F(Bushings, ALinearOneActsAlongTheAxesOfMarkerJ) {
            Fields({"7000002", "9000004", "9000003"}),
            R"(*ORIENTATION, NAME="LINEAR_BUSHING/1_PART/1")",
            Fields({"0.", "1.", "0.", "-1.", "0.", "0."}),
+           R"(*ORIENTATION, NAME="LINEAR_BUSHING/1_PART/2")",
+           Fields({"1.", "0.", "0.", "0.", "1.", "0."}),
            R"(*CONNECTOR SECTION, ELSET="LINEAR_BUSHING/1", BEHAVIOR="LINEAR_BUSHING/1_BEHAVIOR")",
            " CARTESIAN, ROTATION",
-           R"("LINEAR_BUSHING/1_PART/1",)",
+           R"("LINEAR_BUSHING/1_PART/1", "LINEAR_BUSHING/1_PART/2")",
            R"(*CONNECTOR BEHAVIOR, NAME="LINEAR_BUSHING/1_BEHAVIOR")",
            "*CONNECTOR ELASTICITY, COMPONENT=1",
            Sole("1000."),
@@ -65,6 +69,50 @@ TEST_F(Bushings, ALinearOneActsAlongTheAxesOfMarkerJ) {
            Sole("3."),
            kReferenceLine,
            Fields({"0.05", "0.", "-0.", "5.729578", "0.", "0."})}));
+}
+
+// Marker I's axes are the second orientation, so that the solver measures the rotation from J's
+// axes to I's as the markers stand, and not from 0 at the start.
+TEST_F(Bushings, TwistFromTheTurnOfMarkerIAgainstMarkerJAtTheStart) {
+  // I is turned by 0.2 rad about J's z axis, J has the global axes: I's x axis is (cos 0.2,
+  // sin 0.2, 0) = (0.98006658, 0.19866933, 0). With 3000 about z, the host's torque at the start
+  // is -3000*0.2 = -600, and so is the deck's, as it sees the twist of 0.2 rad.
+  const double c = std::cos(0.2);
+  const double s = std::sin(0.2);
+  Translate(
+      {ArmOnGround(Axes({c, s, 0}, {-s, c, 0}, kUnitZ)), Bushing("b", 4, {{"ktz", Lin("3000")}})});
+  EXPECT_THAT(
+      deck,
+      HasLines({R"(*ORIENTATION, NAME="LINEAR_BUSHING/1_PART/1")",
+                Fields({"1.", "0.", "0.", "0.", "1.", "0."}),
+                R"(*ORIENTATION, NAME="LINEAR_BUSHING/1_PART/2")",
+                Fields({"0.98006658", "0.19866933", "0.", "-0.19866933", "0.98006658", "0."}),
+                R"(*CONNECTOR SECTION, ELSET="LINEAR_BUSHING/1", )"
+                R"(BEHAVIOR="LINEAR_BUSHING/1_BEHAVIOR")",
+                " CARTESIAN, ROTATION", R"("LINEAR_BUSHING/1_PART/1", "LINEAR_BUSHING/1_PART/2")",
+                R"(*CONNECTOR BEHAVIOR, NAME="LINEAR_BUSHING/1_BEHAVIOR")",
+                "*CONNECTOR ELASTICITY, COMPONENT=6", Sole("3000."), kReferenceLine,
+                Fields({"0.", "0.", "0.", "0.", "0.", "0."})}));
+
+  // J is turned by 90 degrees about global z, so that its x axis is global y; I is turned from J
+  // by 0.5 rad about that axis: its y axis is cos 0.5 * yJ + sin 0.5 * zJ = (-0.87758256, 0,
+  // 0.47942554), its z axis -sin 0.5 * yJ + cos 0.5 * zJ = (0.47942554, 0, 0.87758256). A curve
+  // bushing of 100 about x gives -100*0.5 = -50 at the start, in the host and in the deck.
+  const double c5 = std::cos(0.5);
+  const double s5 = std::sin(0.5);
+  Translate({ArmOnGround(Axes(kUnitY, {-c5, 0, s5}, {s5, 0, c5}), Axes(kUnitY, -kUnitX, kUnitZ)),
+             Bushing("b", 4, {{"ktx", Expr("100")}})});
+  EXPECT_THAT(deck, HasLines({R"(*ORIENTATION, NAME="CURVE_BUSHING/1_PART/1")",
+                              Fields({"0.", "1.", "0.", "-1.", "0.", "0."}),
+                              R"(*ORIENTATION, NAME="CURVE_BUSHING/1_PART/2")",
+                              Fields({"0.", "1.", "0.", "-0.87758256", "0.", "0.47942554"}),
+                              R"(*CONNECTOR SECTION, ELSET="CURVE_BUSHING/1", )"
+                              R"(BEHAVIOR="CURVE_BUSHING/1_BEHAVIOR")",
+                              " CARTESIAN, ROTATION",
+                              R"("CURVE_BUSHING/1_PART/1", "CURVE_BUSHING/1_PART/2")",
+                              R"(*CONNECTOR BEHAVIOR, NAME="CURVE_BUSHING/1_BEHAVIOR")",
+                              "*CONNECTOR ELASTICITY, COMPONENT=4", Sole("100.")}));
+  EXPECT_THAT(deck, Not(Contains(HasSubstr("LINEAR_BUSHING"))));
 }
 
 TEST_F(Bushings, AMixedOneTakesEachPropertyFromTheRecordThatHasIt) {

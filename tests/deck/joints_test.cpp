@@ -71,6 +71,35 @@ TEST_F(JointSections, EachKindHasItsBannerAxesAndConnection) {
   }
 }
 
+// A universal or perpendicular joint's second direction is zJ x zI, as long as the sine of the
+// angle between the z axes: up to 1e-6, they count as parallel, either way.
+TEST_F(JointSections, AJointThatCrossesParallelZAxesIsWarnedAbout) {
+  const std::string warning =
+      "WARNING: [j] (j, id 5) has markers I and J whose z axes are parallel at the start: the "
+      "second direction of its orientation, their cross product, is the zero vector, of which the "
+      "solver builds no frame!";
+  const struct {
+    std::string type;
+    std::string axesI;
+    bool warns;
+  } cases[] = {
+      {"UJoint", "", true},
+      {"PerpAxesJoint", "", true},
+      {"UJoint", TurnedAboutX(Pi), true},
+      {"PerpAxesJoint", TurnedAboutX(1e-7), true},
+      {"UJoint", TurnedAboutX(1e-5), false},
+      {"PerpAxesJoint", TurnedAboutX(Pi / 2), false},
+      {"RevJoint", "", false},
+  };
+  for (const auto& c : cases) {
+    Translate({ArmOnGround(c.axesI), Joint("j", 5, c.type, "mi", "mj")});
+    EXPECT_EQ(Warnings(), c.warns ? Lines{warning} : Lines{}) << c.type << ' ' << c.axesI;
+  }
+  // The deck stays as it was: the zero vector.
+  Translate({ArmOnGround(), Joint("j", 5, "UJoint", "mi", "mj")});
+  EXPECT_THAT(deck, Contains(Fields({"0.", "0.", "1.", "0.", "0.", "0."})).Times(2));
+}
+
 TEST_F(JointSections, BallAndFixedJointsShareASetAndComeFirst) {
   Translate({kModel, Joint("t1", 1, "TransJoint", "mi", "mj"),
              Joint("t2", 2, "TransJoint", "mi", "mj"), Joint("r", 3, "RevJoint", "mi", "mj"),

@@ -75,6 +75,27 @@ TEST_F(Loads, AScalarTorqueOnAHingeAlongXActsAboutX) {
   EXPECT_THAT(deck, HasLines({"*CLOAD", OnI("4", "7."), OnJ("6", "-7."), "**"}));
 }
 
+// The deck's pair, T about zI and -T about zJ, carries the net torque T*(zI - zJ), which is as long
+// as twice the sine of half the angle between the z axes: up to 1e-6 of T, they point the same way.
+TEST_F(Loads, AScalarTorqueBetweenZAxesThatDoNotPointTheSameWayIsWarnedAbout) {
+  const std::pair<std::string, bool> cases[] = {{"", false},
+                                                {TurnedAboutX(1e-7), false},
+                                                {TurnedAboutX(1e-5), true},
+                                                {TurnedAboutX(Pi), true}};
+  for (const auto& [axesI, warns] : cases) {
+    for (const std::string& torque : {Lin("7"), Expr("7*TIME; *Range('TIME', 0, 1, 1)")}) {
+      Translate({ArmOnGround(axesI), Force("s", 1, "SC_TORQUE", {{"t", torque}})});
+      EXPECT_EQ(Warnings(),
+                warns
+                    ? Lines{"WARNING: [s] (s, id 1) has markers I and J whose z axes do not "
+                            "point the same way at the start: the deck puts its torque about I's "
+                            "z axis and the reaction about J's, so the pair carries a net torque!"}
+                    : Lines{})
+          << axesI << ' ' << torque;
+    }
+  }
+}
+
 TEST_F(Loads, ComponentsAreResolvedFromTheReferenceMarkersAxes) {
   const std::string turned = Xyz("xaxis", 0.6, 0.8, 1e-13) + ", " + Xyz("yaxis", -0.8, 0.6, 0);
   const ElementMembers::value_type reference = {"rm", R"("@mj")"};

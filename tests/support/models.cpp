@@ -1,5 +1,7 @@
 #include "tests/support/models.h"
 
+#include <cmath>
+
 #include "standin/tree.h"
 #include "tests/support/host_test.h"
 #include "text/text.h"
@@ -34,6 +36,17 @@ std::string Xyz(std::string_view name, double x, double y, double z) {
   using standin::ShortestText;
   return Member(name, JsonObject({Member("x", ShortestText(x)), Member("y", ShortestText(y)),
                                   Member("z", ShortestText(z))}));
+}
+
+std::string Axes(Point3 x, Point3 y, Point3 z) {
+  return Concat(Xyz("xaxis", x.x, x.y, x.z), ", ", Xyz("yaxis", y.x, y.y, y.z), ", ",
+                Xyz("zaxis", z.x, z.y, z.z));
+}
+
+std::string TurnedAboutX(double angle) {
+  const double c = std::cos(angle);
+  const double s = std::sin(angle);
+  return Axes(kUnitX, {0, c, s}, {0, -s, c});
 }
 
 std::string SolverMode(std::string_view mode, std::string_view deckPath) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/geometry.h"
+
 namespace pks2inp {
 
 // "name": {"$type": type, "id": id, more}
@@ -12,6 +14,10 @@ std::string Entity(std::string_view name, std::string_view type, int id,
                    std::string_view more = "");
 // "name": {"x": x, "y": y, "z": z}
 std::string Xyz(std::string_view name, double x, double y, double z);
+// The members xaxis, yaxis and zaxis of a marker.
+std::string Axes(Point3 x, Point3 y, Point3 z);
+// Those of a marker turned from the global axes by the angle in radians about global x.
+std::string TurnedAboutX(double angle);
 
 // The deck goes to deck.inp.
 std::string SolverMode(std::string_view mode, std::string_view deckPath = "deck.inp");
