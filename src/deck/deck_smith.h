@@ -102,7 +102,8 @@ class DeckSmith {
   void BeginBehaviour(std::string_view set);
   // An element set that the deck makes itself, quoted. No name of model text may take it.
   std::string DeckSet(std::string_view set);
-  // Takes names of model text, an element set and orientations, unless the deck has them already.
+  // Takes names of model text, an element set and orientations, unless the deck has them already or
+  // the set's is empty.
   bool TakeNames(std::string_view set, std::initializer_list<std::string_view> orientations = {});
 
   // rigid_bodies.cpp
@@ -144,7 +145,8 @@ class DeckSmith {
                           std::string_view connection, const MBS_Connector& spring);
   void WriteBushingForceElements();
   void BeginBushing(std::string_view set, const MBS_Connector& bushing);
-  // Of a connector that is left out, as it exerts no force, unless the problem is empty.
+  // Of a connector that is left out, as it exerts no force, or of a value that it loses, unless the
+  // problem is empty.
   void WarnOfLostStiffness(const MBS_Connector& connector, std::string_view problem) const;
 
   // amplitudes.cpp

@@ -54,6 +54,7 @@ struct Flex_Body {
   std::vector<int> modeIds;
   std::vector<double> modalDampingRatios;  // the first is a substructure's composite damping
   std::vector<double> modeFrequencies;
+  std::string name;
   std::string title;
   InitialVelocities initialVelocity;
   double mass = 0.0;
