@@ -152,6 +152,7 @@ struct MBS_ScalarForce : MBS_Connector {
 
 struct MBS_JointMotion {
   int id = 0;
+  std::string name;
   std::string label;
   int jointIndex = 0;  // in the table of jointKind; kUnset when the joint was not found
   JointKind jointKind = JointKind::None;

@@ -1,9 +1,6 @@
 // Joint motions.
 
-#include <algorithm>
-
 #include "base/tables.h"
-#include "expression/evaluator.h"
 #include "text/numbers.h"
 #include "writer/mbs_writer.h"
 
@@ -29,31 +26,6 @@ std::string LostStart(const MotionStart& start) {
   return lost;
 }
 
-// Of the deck's tabular amplitude, which joins the points by straight lines and holds the last
-// value after them. The curve starts at time 0 or before.
-double ValueAtTimeZero(const XYCurve& curve) {
-  const auto after = std::ranges::find_if(curve.x, [](double time) { return time >= 0.0; });
-  if (after == curve.x.end()) return curve.y.back();
-  const auto k = after - curve.x.begin();
-  if (*after == 0.0) return curve.y[k];
-  const double share = -curve.x[k - 1] / (curve.x[k] - curve.x[k - 1]);
-  return curve.y[k - 1] + share * (curve.y[k] - curve.y[k - 1]);
-}
-
-// The solver counts a connector motion from where the joint starts: a displacement of the joint
-// that is not 0 at time 0 moves the joint at once. Only a motion that the deck holds is named.
-std::string MovedAtOnce(const MBS_JointMotion& motion, double atTimeZero) {
-  if (motion.motionKind != MotionKind::Displacement || motion.jointIndex == kUnset ||
-      atTimeZero == 0.0) {
-    return "";
-  }
-  const std::string value = FormatGeneral(atTimeZero, 6);
-  return Concat("has a displacement of ", value,
-                " at time 0: the solver counts it from where the joint starts, so the deck moves "
-                "the joint by ",
-                value, " at once");
-}
-
 }  // namespace
 
 MBS_JointMotion MBS_Writer::JointMotion(ListPrefix list, const EntityTriple& entity,
@@ -65,6 +37,7 @@ MBS_JointMotion MBS_Writer::JointMotion(ListPrefix list, const EntityTriple& ent
     }
   }
   return {.id = entity.id,
+          .name = entity.varname,
           .label = entity.label,
           .jointIndex = movableJoints.Find({joint.jointKind, joint.jointId}).value_or(kUnset),
           .jointKind = joint.jointKind,
@@ -80,9 +53,8 @@ void MBS_Writer::SendOffConstantJointMotion(ListPrefix list, const EntityTriple&
   LogCount(list, "constant joint motion constraints");
   MBS_JointMotion motion = JointMotion(list, entity, joint, start);
   if (start.motionKind != MotionKind::None) motion.value = value;
-  WarnIfAny(entity, LostStart(start));
-  WarnIfAny(entity, MovedAtOnce(motion, value));
   dataModel.constantJointMotionTable.push_back(std::move(motion));
+  WarnIfAny(entity, LostStart(start));
 }
 
 void MBS_Writer::SendOffExpressionJointMotion(ListPrefix list, const EntityTriple& entity,
@@ -91,11 +63,8 @@ void MBS_Writer::SendOffExpressionJointMotion(ListPrefix list, const EntityTripl
   LogCount(list, "expression joint motion constraints");
   MBS_JointMotion motion = JointMotion(list, entity, joint, start);
   motion.expression = expression;
-  WarnIfAny(entity, LostStart(start));
-  if (const std::optional<double> atTimeZero = EvaluateAtZero(expression, "TIME").value) {
-    WarnIfAny(entity, MovedAtOnce(motion, *atTimeZero * motion.scale));
-  }
   dataModel.expressionJointMotionTable.push_back(std::move(motion));
+  WarnIfAny(entity, LostStart(start));
 }
 
 void MBS_Writer::SendOffCurveJointMotion(ListPrefix list, const EntityTriple& entity,
@@ -106,10 +75,9 @@ void MBS_Writer::SendOffCurveJointMotion(ListPrefix list, const EntityTriple& en
   if (const std::optional<int> position = CheckTimeCurve(curve.curveId)) {
     motion.curveIndex = *position;
     motion.interpolation = curve.interpolation;
-    WarnIfAny(entity, LostStart(start));
-    WarnIfAny(entity, MovedAtOnce(motion, ValueAtTimeZero(dataModel.xyCurveTable[*position])));
     if (motion.jointIndex != kUnset) WarnOfInterpolation(curve.curveId, curve.interpolation);
     dataModel.curveJointMotionTable.push_back(std::move(motion));
+    WarnIfAny(entity, LostStart(start));
   } else {
     log.Line("       This motion will be ignored.");  // two blanks fewer than elsewhere
   }

@@ -39,9 +39,9 @@ TEST_F(Motions, WithoutAnyThereIsOnlyTheStepAmplitude) {
 
 TEST_F(Motions, NameTheStartValuesThatTheirConnectorMotionDoesNotTake) {
   const ElementMembers start = {{"ic_disp", "0.25"}, {"ic_vel", "-3"}};
-  TranslateWithJoints({Motion("d", 11, "rev", "DISP", Lin("1"), start),
+  TranslateWithJoints({Motion("d", 11, "rev", "DISP", Lin("0"), start),
                        Motion("v", 12, "rev", "VEL", Expr("TIME"), start),
-                       Motion("a", 13, "trans", "ACCL", Crv("crv", "TIME"), start),
+                       Motion("a", 13, "trans", "ACCL", Crv("crv", "TIME", "LINEAR"), start),
                        Motion("z", 14, "cyl", "ACCL", Lin("1"), {{"ic_vel", "2"}}),
                        Motion("still", 15, "trans", "ACCL", Lin("1"), {{"ic_disp", "0"}})});
   // A displacement motion reads no start values, and a velocity motion no start velocity.
@@ -61,7 +61,7 @@ TEST_F(Motions, OfAnUnknownKindDoNotLockTheirJoint) {
 }
 
 TEST_F(Motions, ConstantsComeFirstThenExpressionsThenCurves) {
-  TranslateWithJoints({Motion("a", 1, "cyl", "DISP", Crv("crv", "TIME")),
+  TranslateWithJoints({Motion("a", 1, "cyl", "DISP", Crv("crv", "TIME", "LINEAR")),
                        Motion("b", 2, "cyl", "DISP", Expr("(3)"), {{"jt_type", R"("ROT")"}}),
                        Motion("c", 3, "rev", "DISP", Expr("2*3")),
                        Motion("d", 4, "trans", "DISP", Lin("0.5"))});
@@ -96,7 +96,7 @@ TEST_F(Motions, AVelocityOrAccelerationSaysSo) {
 TEST_F(Motions, OneWithAnUnusableCurveIsDropped) {
   TranslateWithJoints({Curve("late", 8, "0.5, 2", "0, 5"),
                        Motion("a", 1, "rev", "DISP", Crv("late", "TIME")),
-                       Motion("b", 2, "trans", "DISP", Crv("crv", "TIME"))});
+                       Motion("b", 2, "trans", "DISP", Crv("crv", "TIME", "LINEAR"))});
   EXPECT_THAT(log, HasLines({"", "WARNING: Curve 8 has no data at time=0!",
                              "       This motion will be ignored.",
                              "         Skipping illegal motions ..."}));

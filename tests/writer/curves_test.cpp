@@ -172,7 +172,7 @@ TEST_F(Sampling, TimeFunctionsSpanTheStepThatTheDeckWrites) {
     JsonMembers model = SimulationOptions(c.simType);
     model.insert(model.end(), {ArmOnGround(), Curve("short", 1, "0, 3", "0, 1"),
                                Force("e", 5, "LOA_FORCE", {{"f", Expr("TIME")}}),
-                               Force("g", 6, "LOA_FORCE", {{"f", Crv("short", "TIME")}}),
+                               Force("g", 6, "LOA_FORCE", {{"f", Crv("short", "TIME", "LINEAR")}}),
                                Joint("rev", 7, "RevJoint", "mi", "mj"),
                                Motion("m", 8, "rev", "DISP", Expr("TIME"))});
     Translate(model);
