@@ -142,5 +142,41 @@ TEST_F(NegativeStiffness, OfALinearCoilSpringOrBushingThatDampsIsWritten) {
   EXPECT_THAT(deck, HasLines({"*CONNECTOR ELASTICITY, COMPONENT=1", Sole("-4.")}));
 }
 
+using NegativeDamping = TranslationTest;
+
+// Each model has one element, which loses a damping below 0; the deck keeps the rest of it.
+TEST_F(NegativeDamping, IsNamedWhereTheDeckDoesNotCarryIt) {
+  const auto lost = [](std::string_view name, std::string_view damping) {
+    return Concat("WARNING: [", name, "] (", name,
+                  ", id 4) has a negative damping that the deck does not carry: ", damping, '!');
+  };
+  const std::pair<std::string, Lines> cases[] = {
+      // A torsion spring's linear damping is written only where it is positive.
+      {TorsionSpring("t", 4, {{"kt", Lin("10")}, {"ct", Lin("-5")}}), {lost("t", "-5")}},
+      {TorsionSpring("t", 4, {{"kt", Lin("0")}, {"ct", Lin("-5")}}), {lost("t", "-5")}},
+      // A constant of the general form, of a torsion or a coil spring, leaves the damping to a
+      // linear one, which it does not have.
+      {TorsionSpring("t", 4, {{"kt", Lin("10")}, {"ct", Expr("-2")}}), {lost("t", "-2")}},
+      {CoilSpring("c", 4, {{"k", Lin("10")}, {"c", Expr("1-3")}}), {lost("c", "-2")}},
+      // A linear coil spring without a force of another kind is left out whole.
+      {CoilSpring("c", 4, {{"k", Lin("-10")}, {"c", Lin("-5")}}),
+       {"WARNING: [c] (c, id 4) has a negative stiffness that the deck does not carry: -10!",
+        lost("c", "-5")}}};
+  for (const auto& [element, warnings] : cases) {
+    Translate({ArmOnGround(), element});
+    EXPECT_EQ(Warnings(), warnings) << element;
+  }
+}
+
+TEST_F(NegativeDamping, ThatTheDeckWritesIsNotNamed) {
+  // A linear coil spring's, and a torsion spring's that a curve record takes over.
+  Translate({ArmOnGround(), Curve("crv", 7, "0, 1", "0, -100"),
+             CoilSpring("c", 4, {{"k", Lin("10")}, {"c", Lin("-5")}}),
+             TorsionSpring("t", 5, {{"kt", Crv("crv", "DIST", "LINEAR")}, {"ct", Lin("-3")}})});
+  EXPECT_THAT(Warnings(), IsEmpty());
+  EXPECT_THAT(deck, HasLines({"*CONNECTOR DAMPING, COMPONENT=1", Sole("-5.")}));
+  EXPECT_THAT(deck, HasLines({"*CONNECTOR DAMPING, COMPONENT=6", Sole("-3.")}));
+}
+
 }  // namespace
 }  // namespace pks2inp
