@@ -39,10 +39,9 @@ void WarnOfPoissonRatio(const Log& log, const MBS_Beam& beam) {
   if ((std::isfinite(ratio) && ratio >= 0.0 && ParseReal(written) <= 0.5) || IsNearZero(ratio)) {
     return;
   }
-  std::string problem = std::isfinite(ratio)
-                            ? Concat("has a Poisson ratio E/(2G) - 1 of ", written,
-                                     ratio < 0.0 ? ", below 0" : ", above 0.5")
-                            : "has no finite Poisson ratio E/(2G) - 1";
+  std::string problem = std::isfinite(ratio) ? Concat("has a Poisson ratio E/(2G) - 1 of ", written,
+                                                      ratio < 0.0 ? ", below 0" : ", above 0.5")
+                                             : "has no finite Poisson ratio E/(2G) - 1";
   if (MaterialPoissonRatio(ratio) != ratio) problem += ": its material takes 0";
   log.Line();
   log.Line("WARNING: ", WarningName({beam.id, beam.name, beam.label}), ' ', problem, '!');

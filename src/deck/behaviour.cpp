@@ -21,8 +21,8 @@ void WriteTableBlock(DeckFile& deck, std::string_view keyword, int component,
 
 std::string LostValue(std::string_view quantity, double value) {
   if (value >= 0.0) return "";
-  return Concat("has a negative ", quantity, " that the deck does not carry: ",
-                FormatGeneral(value, 6));
+  return Concat("has a negative ", quantity,
+                " that the deck does not carry: ", FormatGeneral(value, 6));
 }
 
 }  // namespace

@@ -124,7 +124,9 @@ TEST_F(Beams, ShowTheirPoissonRatioAsTheDeckWritesIt) {
                {R"("E": 2e9, "G": 1)", "2.00000E+09", "1.00000E+09", true}};
   for (const auto& c : cases) {
     Translate({ArmOnGround(), Beam("b", "RECTANGULAR", c.moduli)});
-    EXPECT_THAT(deck, HasLines({"*ELASTIC", Fields({std::string(c.youngsModulus), std::string(c.ratio)})})) << c.moduli;
+    EXPECT_THAT(
+        deck, HasLines({"*ELASTIC", Fields({std::string(c.youngsModulus), std::string(c.ratio)})}))
+        << c.moduli;
     const Lines warning = {Concat("WARNING: [b] (b, id 5) has a Poisson ratio E/(2G) - 1 of ",
                                   c.ratio, ", above 0.5!")};
     EXPECT_EQ(Warnings(), c.warns ? warning : Lines{}) << c.moduli;

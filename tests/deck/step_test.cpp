@@ -146,7 +146,8 @@ TEST_F(Step, ATemplateLineThatTheSolverDoesNotReadWholeGoesAsWrittenWithAWarning
 TEST_F(Step, ATemplateLineWithAControlByteGoesAsWrittenWithAWarningInEnglish) {
   // A tab is a control byte too, as the deck checker counts it, but not in a comment. The 102nd
   // template is illegal, and that line counts as it always has.
-  const std::map<int, std::pair<std::string, std::string>> unread = {  // in JSON, as written
+  const std::map<int, std::pair<std::string, std::string>> unread = {
+      // in JSON, as written
       {1, {R"(*PREPRINT,\tECHO=NO)", "*PREPRINT,\tECHO=NO"}},
       {2, {R"(\u0001)", "\x01"}},
       {3, {R"(1,\u001f)", "1,\x1f"}},
@@ -173,7 +174,8 @@ TEST_F(Step, ATemplateLineWithAControlByteGoesAsWrittenWithAWarningInEnglish) {
                               " template has a line with a control byte, which the solver does not "
                               "read!"));
   }
-  expected.insert(expected.begin() + 11, "WARNING: The 102th template is illegal for this translator. ");
+  expected.insert(expected.begin() + 11,
+                  "WARNING: The 102th template is illegal for this translator. ");
   EXPECT_EQ(Warnings(), expected);
 }
 

@@ -223,10 +223,9 @@ TEST_F(Interpolation, OtherThanLinearIsNamedOnceForEachCurveInTheDeck) {
     return Concat("WARNING: Curve ", id, " has the interpolation ", kind,
                   ", but the deck joins its points by straight lines!");
   };
-  EXPECT_THAT(Warnings(),
-              ElementsAre(named(7, "CUBIC"), named(8, "AKIMA"), named(9, "QUINTIC"),
-                          "WARNING: Indep_var for curve 11 must be TIME!",
-                          HasSubstr("motion 4 [n]")));
+  EXPECT_THAT(Warnings(), ElementsAre(named(7, "CUBIC"), named(8, "AKIMA"), named(9, "QUINTIC"),
+                                      "WARNING: Indep_var for curve 11 must be TIME!",
+                                      HasSubstr("motion 4 [n]")));
   EXPECT_THAT(log, HasLines({"", named(7, "CUBIC")}));
 }
 

@@ -14,8 +14,10 @@ const std::string kTable = Expr("-100*DIST; *Range('DIST', -1, 1, 2)");
 const std::string kTableOfDx = Expr("-100*DX; *Range('DX', -1, 1, 2)");
 
 TEST_F(Preloads, ACoilSpringLosesItsPreloadToATabulatedStiffness) {
-  const std::pair<std::string, bool> cases[] = {
-      {kTable, true}, {Crv("crv", "DIST", "LINEAR"), true}, {Expr("1000"), false}, {Lin("1000"), false}};
+  const std::pair<std::string, bool> cases[] = {{kTable, true},
+                                                {Crv("crv", "DIST", "LINEAR"), true},
+                                                {Expr("1000"), false},
+                                                {Lin("1000"), false}};
   for (const auto& [stiffness, lost] : cases) {
     Translate({ArmOnGround(), kCurve,
                CoilSpring("s", 4, {{"k", stiffness}, {"c", Lin("5")}, {"len", "200"}, {"f", "50"}}),
@@ -99,7 +101,8 @@ TEST_F(Preloads, ACoilSpringWithAConstantStiffnessOfZeroOrBelowLosesItsPreload) 
   }
   // A linear stiffness takes the preload along in the linear form, whatever the damping.
   Translate({ArmOnGround(), kCurve,
-             CoilSpring("mixed", 4, {{"k", Lin("10")}, {"c", Crv("crv", "VEL", "LINEAR")}, {"f", "50"}})});
+             CoilSpring("mixed", 4,
+                        {{"k", Lin("10")}, {"c", Crv("crv", "VEL", "LINEAR")}, {"f", "50"}})});
   EXPECT_THAT(Warnings(), IsEmpty());
 }
 
