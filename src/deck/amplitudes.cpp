@@ -1,8 +1,11 @@
 // The amplitudes. Writing them also lists, for the step, the motions and loads that use them.
 
+#include <algorithm>
+
 #include "base/tables.h"
 #include "deck/deck_smith.h"
 #include "expression/evaluator.h"
+#include "text/numbers.h"
 
 namespace pks2inp {
 namespace {
@@ -41,6 +44,30 @@ bool CheckJoint(const Log& log, const MBS_JointMotion& motion) {
   return false;
 }
 
+// Of a tabular amplitude, which joins the points by straight lines and holds the last value after
+// them. The writer keeps only a curve that starts at time 0 or before.
+double ValueAtTimeZero(const XYCurve& curve) {
+  const auto after = std::ranges::find_if(curve.x, [](double time) { return time >= 0.0; });
+  if (after == curve.x.end()) return curve.y.back();
+  const auto k = after - curve.x.begin();
+  if (*after == 0.0) return curve.y[k];
+  const double share = -curve.x[k - 1] / (curve.x[k] - curve.x[k - 1]);
+  return curve.y[k - 1] + share * (curve.y[k] - curve.y[k - 1]);
+}
+
+// The solver counts a connector motion from where the joint starts, so a displacement that is not 0
+// at time 0 moves the joint at once.
+void WarnIfMovedAtOnce(const Log& log, const MBS_JointMotion& motion, double atTimeZero) {
+  if (motion.motionKind != MotionKind::Displacement || atTimeZero == 0.0) return;
+  const std::string value = FormatGeneral(atTimeZero, 6);
+  log.Line();
+  log.Line("WARNING: ", WarningName({motion.id, motion.name, motion.label}),
+           " has a displacement of ", value,
+           " at time 0: the solver counts it from where the joint starts, so the deck moves the "
+           "joint by ",
+           value, " at once!");
+}
+
 }  // namespace
 
 void DeckSmith::WriteAmplitudes() {
@@ -58,15 +85,18 @@ void DeckSmith::WriteAmplitudes() {
 void DeckSmith::WriteMotionAmplitudes() {
   if (isRehearsal) return;
   for (const MBS_JointMotion& motion : model->constantJointMotionTable) {
-    if (CheckJoint(log, motion)) constantMotions.push_back({&motion, motion.value, "STEP"});
+    if (!CheckJoint(log, motion)) continue;
+    constantMotions.push_back({&motion, motion.value, "STEP"});
+    WarnIfMovedAtOnce(log, motion, motion.value);
   }
   for (const MBS_JointMotion& motion : model->expressionJointMotionTable) {
     if (CheckJoint(log, motion)) WriteExpressionAmplitude(motion);
   }
   for (const MBS_JointMotion& motion : model->curveJointMotionTable) {
     if (!CheckJoint(log, motion)) continue;
-    WriteAmplitude(deckFile, AddCurveMotion(motion), model->xyCurveTable[motion.curveIndex].Pairs(),
-                   kTabular);
+    const XYCurve& curve = model->xyCurveTable[motion.curveIndex];
+    WriteAmplitude(deckFile, AddCurveMotion(motion), curve.Pairs(), kTabular);
+    WarnIfMovedAtOnce(log, motion, ValueAtTimeZero(curve));
   }
 }
 
@@ -76,11 +106,13 @@ void DeckSmith::WriteExpressionAmplitude(const MBS_JointMotion& motion) {
   if (atZero.IsConstant()) {
     if (!atZero.value) WarnNotEvaluated(log, NameOf(motion));
     constantMotions.push_back({&motion, atZero.value.value_or(0.0) * motion.scale, "STEP"});
+    WarnIfMovedAtOnce(log, motion, constantMotions.back().value);
     return;
   }
   const SampleGrid grid = TimeGrid(endTime, samplingSteps);
   const Samples samples = SampleExpression(motion.expression, kTime, grid, motion.scale);
   if (!samples.complete) WarnNotEvaluated(log, NameOf(motion));
+  WarnIfMovedAtOnce(log, motion, samples.values.front());
   WriteAmplitude(deckFile, AddCurveMotion(motion), samples.values, kEquallySpaced,
                  Parameter{grid.step}, ", BEGIN=0.0");
 }

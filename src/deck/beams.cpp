@@ -25,20 +25,23 @@ double MaterialPoissonRatio(double ratio) {
   return std::isfinite(ratio) && ratio > 0.0 ? ratio : 0.0;
 }
 
-// Within rounding of a bound: E/(2G), which is 1 + ratio, lies within a relative 1e-12 of it.
-bool IsNear(double ratio, double bound) {
+// Within rounding of 0: E/(2G), which is 1 + ratio, lies within a relative 1e-12 of 1.
+bool IsNearZero(double ratio) {
   constexpr double kRounding = 1e-12;
-  return std::abs(ratio - bound) <= kRounding * (1.0 + bound);
+  return std::abs(ratio) <= kRounding;
 }
 
-// A material wants a ratio from 0 to 0.5. Only one above it reaches the deck as it is.
+// A material wants a ratio from 0 to 0.5. Only one above it reaches the deck as it is, and the log
+// shows it as the deck writes it; so one that the deck writes as 0.5 is no fault.
 void WarnOfPoissonRatio(const Log& log, const MBS_Beam& beam) {
   const double ratio = PoissonRatio(beam.properties);
-  if ((ratio >= 0.0 && ratio <= 0.5) || IsNear(ratio, 0.0) || IsNear(ratio, 0.5)) return;
-  std::string problem = std::isfinite(ratio)
-                            ? Concat("has a Poisson ratio E/(2G) - 1 of ", FormatGeneral(ratio, 6),
-                                     ratio < 0.0 ? ", below 0" : ", above 0.5")
-                            : "has no finite Poisson ratio E/(2G) - 1";
+  const std::string written(Trim(FormatReal(ratio)));
+  if ((std::isfinite(ratio) && ratio >= 0.0 && ParseReal(written) <= 0.5) || IsNearZero(ratio)) {
+    return;
+  }
+  std::string problem = std::isfinite(ratio) ? Concat("has a Poisson ratio E/(2G) - 1 of ", written,
+                                                      ratio < 0.0 ? ", below 0" : ", above 0.5")
+                                             : "has no finite Poisson ratio E/(2G) - 1";
   if (MaterialPoissonRatio(ratio) != ratio) problem += ": its material takes 0";
   log.Line();
   log.Line("WARNING: ", WarningName({beam.id, beam.name, beam.label}), ' ', problem, '!');

@@ -19,13 +19,17 @@ void WriteTableBlock(DeckFile& deck, std::string_view keyword, int component,
   }
 }
 
+std::string LostValue(std::string_view quantity, double value) {
+  if (value >= 0.0) return "";
+  return Concat("has a negative ", quantity,
+                " that the deck does not carry: ", FormatGeneral(value, 6));
+}
+
 }  // namespace
 
-std::string LostStiffness(double stiffness) {
-  if (stiffness >= 0.0) return "";
-  return Concat("has a negative stiffness that the deck does not carry: ",
-                FormatGeneral(stiffness, 6));
-}
+std::string LostStiffness(double stiffness) { return LostValue("stiffness", stiffness); }
+
+std::string LostDamping(double damping) { return LostValue("damping", damping); }
 
 std::string LostStiffnesses(const std::array<double, 6>& stiffnesses) {
   std::string lost;

@@ -22,9 +22,10 @@ inline bool IsEffective(const CurveData& curve) {
 // How the model names the stiffnesses of a bushing's six directions.
 inline constexpr std::string_view kBushingStiffnesses[] = {"kx", "ky", "kz", "ktx", "kty", "ktz"};
 
-// What the log says of stiffnesses below 0 that the deck does not carry: one without a name, or
-// those of a bushing's directions. Empty when none is below 0.
+// What the log says of stiffnesses or dampings below 0 that the deck does not carry: one without a
+// name, or those of a bushing's directions. Empty when none is below 0.
 std::string LostStiffness(double stiffness);
+std::string LostDamping(double damping);
 std::string LostStiffnesses(const std::array<double, 6>& stiffnesses);
 
 // keyword is kElasticity or kDamping; component counts from 1.

@@ -123,7 +123,8 @@ class DeckSmith {
   void BeginBehaviour(std::string_view set);
   // An element set that the deck makes itself, quoted. No name of model text may take it.
   std::string DeckSet(std::string_view set);
-  // Takes names of model text, an element set and orientations, unless the deck has them already.
+  // Takes names of model text, an element set and orientations, unless the deck has them already or
+  // the set's is empty.
   bool TakeNames(std::string_view set, std::initializer_list<std::string_view> orientations = {});
 
   // rigid_bodies.cpp

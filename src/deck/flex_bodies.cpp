@@ -105,12 +105,14 @@ void DeckSmith::WriteSubstructures() {
 }
 
 // A body whose label names another set would put its element into that set, and its placement
-// would move the other elements, or gravity would load it as a part.
+// would move the other elements, or gravity would load it as a part. Without a label, the varname
+// names it.
 std::string DeckSmith::SubstructureName(const Flex_Body& body) {
-  std::string name = body.title;
+  const std::string_view text = body.title.empty() ? body.name : body.title;
+  std::string name = FittedName(text, "");
   for (std::string tail; !TakeNames(name);) {
     tail += Concat('/', body.id);
-    name = FittedName(body.title, tail);
+    name = FittedName(text, tail);
   }
   return name;
 }

@@ -113,7 +113,11 @@ std::string DeckSmith::DeckSet(std::string_view set) {
 bool DeckSmith::TakeNames(std::string_view set,
                           std::initializer_list<std::string_view> orientations) {
   std::string setAsWritten = AsWritten(set);
-  if (deckSets.contains(setAsWritten) || modelTextSets.contains(setAsWritten)) return false;
+  // The solver reads no empty name.
+  if (setAsWritten.empty() || deckSets.contains(setAsWritten) ||
+      modelTextSets.contains(setAsWritten)) {
+    return false;
+  }
   std::vector<std::string> orientationsAsWritten;
   for (const std::string_view orientation : orientations) {
     orientationsAsWritten.push_back(AsWritten(orientation));

@@ -200,7 +200,10 @@ void DeckSmith::WriteTranslationalSpringDampers() {
     const MBS_SpringDamper& spring = linears[k];
     DescribeLinearCoil(deckFile, *model, spring);
     if (!ExertsForce(spring)) {
-      if (!twins.IsTakenOver(k)) WarnOfConnector(spring, LostStiffness(spring.stiffness));
+      if (!twins.IsTakenOver(k)) {
+        WarnOfConnector(spring, LostStiffness(spring.stiffness));
+        WarnOfConnector(spring, LostDamping(spring.damping));
+      }
       continue;
     }
     if (twins.IsTakenOver(k)) {
@@ -240,6 +243,8 @@ void DeckSmith::WriteTorsionalSprings() {
   for (int k = 0; k < Count(linears); ++k) {
     const MBS_SpringDamper& spring = linears[k];
     DescribeTorsion(deckFile, *model, spring, "TORSION", spring.name + ' ');
+    // Its stiffness is named as it arrives; a curve record that takes it over writes its damping.
+    if (!twins.IsTakenOver(k)) WarnOfConnector(spring, LostDamping(spring.damping));
     if (!ExertsForce(spring)) continue;
     if (twins.IsTakenOver(k)) {
       deckFile.Line(kAlreadyWritten);

@@ -54,6 +54,7 @@ struct Flex_Body {
   std::vector<int> modeIds;
   std::vector<double> modalDampingRatios;  // the first is a substructure's composite damping
   std::vector<double> modeFrequencies;
+  std::string name;
   std::string title;
   InitialVelocities initialVelocity;
   double mass = 0.0;
@@ -151,6 +152,7 @@ struct MBS_ScalarForce : MBS_Connector {
 
 struct MBS_JointMotion {
   int id = 0;
+  std::string name;
   std::string label;
   int jointIndex = 0;  // in the table of jointKind; kUnset when the joint was not found
   JointKind jointKind = JointKind::None;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "base/tables.h"
 #include "expression/evaluator.h"
 #include "host/utilities.h"
 #include "text/numbers.h"
@@ -94,6 +95,15 @@ void WarnOfCurve(const Log& log, int curveId, std::string_view problem) {
   log.Line("WARNING: Curve ", curveId, ' ', problem, '!');
 }
 
+struct Interpolation {
+  std::string_view code;
+  std::string_view name;  // as the model gives it
+};
+
+// Those that the deck does not carry.
+constexpr Interpolation kCurvedInterpolations[] = {
+    {"AKI", "AKIMA"}, {"CUB", "CUBIC"}, {"QUI", "QUINTIC"}};
+
 void LogEndTimeHelp(const Log& log) {
   log.Line("         Make sure the model contains the following datasets:");
   log.Line(R"(         "ABAQUS Simulation Options", "Static Simulation Options" and )");
@@ -116,7 +126,7 @@ void MBS_Writer::SendOffXYCurve(const EntityTriple& entity, Reals x, Reals y,
       {entity.id, {x.begin(), x.begin() + pointCount}, {y.begin(), y.begin() + pointCount}});
 }
 
-CurveData MBS_Writer::FillCurveData(const PropertyValueGroup& property, const CurveUse& use) const {
+CurveData MBS_Writer::FillCurveData(const PropertyValueGroup& property, const CurveUse& use) {
   if (property.isExpression) return CurveOfExpression(property.expression, use);
   if (!property.isCurve) return {};
   if (!CheckVariable(log, property, use)) return SetToZero(log, use);
@@ -124,6 +134,7 @@ CurveData MBS_Writer::FillCurveData(const PropertyValueGroup& property, const Cu
                                           ? CheckTimeCurve(property.curveId)
                                           : CheckCurve(property.curveId);
   if (!position) return SetToZero(log, use);
+  WarnOfInterpolation(property.curveId, property.interpolation);
   return {.kind = CurveKind::Points,
           .values = dataModel.xyCurveTable[*position].Pairs(use.Sign()),
           .interpolation = property.interpolation};
@@ -179,6 +190,14 @@ std::optional<int> MBS_Writer::CheckTimeCurve(int curveId) const {
   WarnOfCurve(log, curveId, "has no data at time=" + missing);
   if (coversStart) LogEndTimeHelp(log);
   return std::nullopt;
+}
+
+void MBS_Writer::WarnOfInterpolation(int curveId, std::string_view interpolation) {
+  const Interpolation* curved = FindRow(kCurvedInterpolations, &Interpolation::code, interpolation);
+  if (!curved || !curvesOfOtherInterpolation.insert(curveId).second) return;
+  WarnOfCurve(log, curveId,
+              Concat("has the interpolation ", curved->name,
+                     ", but the deck joins its points by straight lines"));
 }
 
 }  // namespace pks2inp

@@ -99,7 +99,7 @@ std::span<MBS_VectorForce> MBS_Writer::AddLoads(std::vector<MBS_VectorForce>& ta
 }
 
 void MBS_Writer::SetCurves(std::span<MBS_VectorForce> loads, const VectorProperty& components,
-                           const std::array<std::string_view, 3>& names) const {
+                           const std::array<std::string_view, 3>& names) {
   for (int k = 0; k < Count(loads); ++k) {
     const std::string suffix = loads.size() > 1 ? Concat(k + 1) : "";
     for (int axis = 0; axis < 3; ++axis) {

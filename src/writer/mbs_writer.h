@@ -205,12 +205,15 @@ class MBS_Writer final : public WarningWriter {
 
   // A property as a constant, as samples or as points. One that cannot be used gets a warning and
   // is the constant 0.
-  CurveData FillCurveData(const PropertyValueGroup& property, const CurveUse& use) const;
+  CurveData FillCurveData(const PropertyValueGroup& property, const CurveUse& use);
   CurveData CurveOfExpression(std::string_view text, const CurveUse& use) const;
   // The position of an XY curve of two points or more; else a warning.
   std::optional<int> CheckCurve(int curveId) const;
   // The same for a curve that must also cover the simulated time.
   std::optional<int> CheckTimeCurve(int curveId) const;
+  // Once for each curve that reaches the deck, where the model joins its points otherwise than the
+  // deck, by straight lines. The interpolation is a code, such as "CUB".
+  void WarnOfInterpolation(int curveId, std::string_view interpolation);
 
   // What the three kinds of joint motion have in common.
   MBS_JointMotion JointMotion(ListPrefix list, const EntityTriple& entity, const MovedJoint& joint,
@@ -225,7 +228,7 @@ class MBS_Writer final : public WarningWriter {
                                 std::span<const MBS_VectorForce> pair) const;
   // The names are those of the components in the warnings.
   void SetCurves(std::span<MBS_VectorForce> loads, const VectorProperty& components,
-                 const std::array<std::string_view, 3>& names) const;
+                 const std::array<std::string_view, 3>& names);
 
   MBS_Model& dataModel;
   DeckSmith& deckWriter;
@@ -235,6 +238,7 @@ class MBS_Writer final : public WarningWriter {
   int sampleSteps = 100;
   FirstIndex<std::pair<JointKind, int>, std::map> movableJoints;  // by kind and id
   std::unordered_set<std::string> unattachedEntities;             // by varname
+  std::unordered_set<int> curvesOfOtherInterpolation;             // by id, once warned of
 };
 
 // The last lines of a translation that gave no deck.

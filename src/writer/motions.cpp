@@ -37,6 +37,7 @@ MBS_JointMotion MBS_Writer::JointMotion(ListPrefix list, const EntityTriple& ent
     }
   }
   return {.id = entity.id,
+          .name = entity.varname,
           .label = entity.label,
           .jointIndex = movableJoints.Find({joint.jointKind, joint.jointId}).value_or(kUnset),
           .jointKind = joint.jointKind,
@@ -74,6 +75,7 @@ void MBS_Writer::SendOffCurveJointMotion(ListPrefix list, const EntityTriple& en
   if (const std::optional<int> position = CheckTimeCurve(curve.curveId)) {
     motion.curveIndex = *position;
     motion.interpolation = curve.interpolation;
+    if (motion.jointIndex != kUnset) WarnOfInterpolation(curve.curveId, curve.interpolation);
     dataModel.curveJointMotionTable.push_back(std::move(motion));
     WarnIfAny(entity, LostStart(start));
   } else {

@@ -83,16 +83,30 @@ std::optional<Template> PlaceTemplate(std::string_view text) {
   return std::nullopt;
 }
 
-// Only the first three are special: "21th" is on purpose.
-std::string Ordinal(int number) {
+// The illegal-template line knows only the first three: "21th" is on purpose.
+std::string IllegalTemplateOrdinal(int number) {
   return Concat(number, number == 1 ? "st" : number == 2 ? "nd" : number == 3 ? "rd" : "th");
 }
 
+// 1st, 2nd, 3rd, 4th ... 11th, 12th, 13th ... 21st, 22nd ... 111th.
+std::string Ordinal(int number) {
+  const int lastTwo = number % 100;
+  const int last = number % 10;
+  const bool isTeen = lastTwo >= 11 && lastTwo <= 13;
+  return Concat(number, isTeen      ? "th"
+                        : last == 1 ? "st"
+                        : last == 2 ? "nd"
+                        : last == 3 ? "rd"
+                                    : "th");
+}
+
 // A template goes to the deck as the user wrote it, so the log says where the solver would not read
-// a keyword or data line of it whole. Comment lines may hold anything.
+// a keyword or data line of it whole. Comment lines may hold anything. A line ends with "\n" or
+// "\r\n"; any other control byte, a tab too, is one that the solver does not read.
 void WarnOfUnreadableLines(const Log& log, int ordinal, std::string_view text) {
   std::size_t longest = 0;
   bool foreign = false;
+  bool control = false;
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     std::string_view line = text.substr(start, end - start);
@@ -101,6 +115,7 @@ void WarnOfUnreadableLines(const Log& log, int ordinal, std::string_view text) {
     if (line.starts_with("**")) continue;
     longest = std::max(longest, line.size());
     foreign = foreign || !std::ranges::all_of(line, IsAscii);
+    control = control || std::ranges::any_of(line, IsControl);
   }
   const auto warn = [&](const auto&... problem) {
     log.Line();
@@ -110,6 +125,7 @@ void WarnOfUnreadableLines(const Log& log, int ordinal, std::string_view text) {
     warn("has a line of ", longest, " characters, longer than the solver reads");
   }
   if (foreign) warn("has a line with a byte outside 7-bit ASCII, which the solver does not read");
+  if (control) warn("has a line with a control byte, which the solver does not read");
 }
 
 void LogTemplateHelp(const Log& log) {
@@ -138,7 +154,7 @@ void MBS_Writer::SendOffTemplate(ListPrefix list, std::string_view type, std::st
     dataModel.templateTable.push_back(std::move(*placed));
   } else {
     log.Line();
-    log.Line("WARNING: The ", Ordinal(list.index + 1),
+    log.Line("WARNING: The ", IllegalTemplateOrdinal(list.index + 1),
              " template is illegal for this translator. ");
     illegalTemplateSeen = true;
   }

@@ -104,6 +104,7 @@ void MBS_Writer::SendOffGeneralTranslationalSpringDamper(ListPrefix list,
   record.stiffnessCurve = FillCurveData(stiffness, FunctionOf("DIST", "f_spring", entity));
   record.dampingCurve = FillCurveData(damping, FunctionOf("VEL", "f_damping", entity));
   WarnIfAny(entity, LostStiffness(ConstantOf(record.stiffnessCurve)));
+  WarnIfAny(entity, LostDamping(ConstantOf(record.dampingCurve)));
   // Only a positive constant stiffness turns the preload into a reference length.
   if (preload != 0.0 && !IsConstant(record.stiffnessCurve)) {
     WarnOfEntity(entity, "has a preload that the deck does not carry with a tabulated stiffness: " +
@@ -125,6 +126,7 @@ void MBS_Writer::SendOffGeneralRotationalSpringDamper(ListPrefix list, const Ent
   record.stiffnessCurve = FillCurveData(stiffness, FunctionOf("DIST", "t_spring", entity));
   record.dampingCurve = FillCurveData(damping, FunctionOf("VEL", "t_damping", entity));
   WarnIfAny(entity, LostStiffness(ConstantOf(record.stiffnessCurve)));
+  WarnIfAny(entity, LostDamping(ConstantOf(record.dampingCurve)));
 }
 
 void MBS_Writer::SendOffLinearBushing(ListPrefix list, const EntityTriple& entity,

@@ -159,7 +159,31 @@ TEST_F(Beams, KeepAPoissonRatioAboveAHalfWithAWarning) {
   EXPECT_THAT(deck, HasLines({R"(*MATERIAL, NAME="BEAM_FORCE /3 MAT")", "*ELASTIC",
                               Fields({"400.", "1."})}));
   EXPECT_THAT(Warnings(), ElementsAre("WARNING: [above] (above, id 5) has a Poisson ratio E/(2G) "
-                                      "- 1 of 1, above 0.5!"));
+                                      "- 1 of 1., above 0.5!"));
+}
+
+TEST_F(Beams, ShowTheirPoissonRatioAsTheDeckWritesIt) {
+  // Eight significant digits, or the exponent form: 3.0000003 / 2 - 1 is 0.50000015, and
+  // 2e9 / 2 - 1 is 999999999. 3.000000003 / 2 - 1 is 0.5000000015, which the deck writes as 0.5:
+  // no warning, though it lies beyond 1e-12 of 0.5.
+  const struct {
+    std::string_view moduli;
+    std::string_view youngsModulus;  // as the deck writes them
+    std::string_view ratio;
+    bool warns;
+  } cases[] = {{R"("E": 3.0000003, "G": 1)", "3.0000003", "0.50000015", true},
+               {R"("E": 3.000000003, "G": 1)", "3.", "0.5", false},
+               {R"("E": 2e8, "G": 1)", "2.00000E+08", "99999999.", true},
+               {R"("E": 2e9, "G": 1)", "2.00000E+09", "1.00000E+09", true}};
+  for (const auto& c : cases) {
+    Translate({ArmOnGround(), Beam("b", "RECTANGULAR", c.moduli)});
+    EXPECT_THAT(
+        deck, HasLines({"*ELASTIC", Fields({std::string(c.youngsModulus), std::string(c.ratio)})}))
+        << c.moduli;
+    const Lines warning = {Concat("WARNING: [b] (b, id 5) has a Poisson ratio E/(2G) - 1 of ",
+                                  c.ratio, ", above 0.5!")};
+    EXPECT_EQ(Warnings(), c.warns ? warning : Lines{}) << c.moduli;
+  }
 }
 
 TEST_F(Beams, TakeAPoissonRatioWithinRoundingOfZeroOrAHalfWithoutAWarning) {
@@ -169,8 +193,8 @@ TEST_F(Beams, TakeAPoissonRatioWithinRoundingOfZeroOrAHalfWithoutAWarning) {
       {R"("E": 2.1, "G": 0.7)", ""},
       {R"("E": 0.3, "G": 0.15000000000000002)", ""},
       {R"("E": 1.999999998, "G": 1)",
-       "WARNING: [b] (b, id 5) has a Poisson ratio E/(2G) - 1 of -1e-09, below 0: its material "
-       "takes 0!"}};
+       "WARNING: [b] (b, id 5) has a Poisson ratio E/(2G) - 1 of -1.00000E-09, below 0: its "
+       "material takes 0!"}};
   for (const auto& [moduli, warning] : cases) {
     Translate({ArmOnGround(), Beam("b", "RECTANGULAR", moduli)});
     EXPECT_EQ(Warnings(), warning.empty() ? Lines{} : Lines{std::string(warning)}) << moduli;

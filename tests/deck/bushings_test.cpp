@@ -118,8 +118,8 @@ TEST_F(Bushings, TwistFromTheTurnOfMarkerIAgainstMarkerJAtTheStart) {
 TEST_F(Bushings, AMixedOneTakesEachPropertyFromTheRecordThatHasIt) {
   Translate({ArmOnGround(), Curve("crv", 7, "-1, 1", "100, -100"),
              Bushing("b", 4,
-                     {{"kx", Crv("crv", "DX")},
-                      {"cx", Crv("crv", "VX")},
+                     {{"kx", Crv("crv", "DX", "LINEAR")},
+                      {"cx", Crv("crv", "VX", "LINEAR")},
                       {"fx", "9"},
                       {"ky", Expr("4*DY; *Range('DY', 1, 3, 1)")},
                       {"cy", Lin("2")},

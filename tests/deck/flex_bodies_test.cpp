@@ -130,6 +130,17 @@ TEST_F(FlexBodies, ALabelThatAnEarlierSubstructureHasTakenGetsTheBodysId) {
                           "__", "__/13", "__/13"));
 }
 
+TEST_F(FlexBodies, AnEmptyLabelLeavesTheSetToTheVarname) {
+  // A varname is not cut to a title, but to the longest name: 80 characters.
+  const std::string long90(90, 'V');
+  Translate({Ground(), Labelled("", FlexBody("b2", 2, 0, kCms)),
+             Labelled("b2", FlexBody("b3", 3, 0, kCms)),
+             Labelled("", FlexBody(long90, 4, 0, kCms))});
+  const std::string cut(80, 'V');
+  EXPECT_THAT(SubstructureSets(deck), ElementsAre("b2", "b2", "b2/3", "b2/3", cut, cut));
+  EXPECT_THAT(deck, Contains("**   Substructure /2"));  // the comment keeps the empty label
+}
+
 TEST_F(FlexBodies, ALabelLikeTheSetOfAnOutputGetsTheBodysIdAndTheOutputItsOwnIdAgain) {
   const auto output = [](std::string_view name, int id) {
     return Output(name, id, "DISP", "TWO_POINTS",

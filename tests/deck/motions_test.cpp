@@ -39,9 +39,9 @@ TEST_F(Motions, WithoutAnyThereIsOnlyTheStepAmplitude) {
 
 TEST_F(Motions, NameTheStartValuesThatTheirConnectorMotionDoesNotTake) {
   const ElementMembers start = {{"ic_disp", "0.25"}, {"ic_vel", "-3"}};
-  TranslateWithJoints({Motion("d", 11, "rev", "DISP", Lin("1"), start),
+  TranslateWithJoints({Motion("d", 11, "rev", "DISP", Lin("0"), start),
                        Motion("v", 12, "rev", "VEL", Expr("TIME"), start),
-                       Motion("a", 13, "trans", "ACCL", Crv("crv", "TIME"), start),
+                       Motion("a", 13, "trans", "ACCL", Crv("crv", "TIME", "LINEAR"), start),
                        Motion("z", 14, "cyl", "ACCL", Lin("1"), {{"ic_vel", "2"}}),
                        Motion("still", 15, "trans", "ACCL", Lin("1"), {{"ic_disp", "0"}})});
   // A displacement motion reads no start values, and a velocity motion no start velocity.
@@ -53,6 +53,35 @@ TEST_F(Motions, NameTheStartValuesThatTheirConnectorMotionDoesNotTake) {
                                       "does not carry: ic_disp 0.25, ic_vel -3!"));
 }
 
+TEST_F(Motions, ADisplacementThatIsNotZeroAtTimeZeroMovesItsJointAtOnce) {
+  // At time 0: 0.5; 2*3 is 6; 1+TIME is 1; SIN(TIME) and exactly 0 are no move; the curve
+  // through (-1, 2) and (1, 4) is 3 halfway, and the one from (0, 5) is 5. A velocity, a motion
+  // without its joint and a motion whose curve is left out move nothing at once.
+  TranslateWithJoints(
+      {Curve("across", 11, "-1, 1", "2, 4"), Curve("from", 12, "0, 2", "5, 7"),
+       Curve("late", 13, "0.5, 2", "1, 1"), Joint("ball", 9, "BallJoint", "mi", "mj"),
+       Motion("a", 1, "trans", "DISP", Lin("0.5")), Motion("b", 2, "rev", "DISP", Expr("2*3")),
+       Motion("c", 3, "cyl", "DISP", Expr("1+TIME")),
+       Motion("d", 4, "rev", "DISP", Expr("SIN(TIME)")), Motion("e", 5, "trans", "DISP", Lin("0")),
+       Motion("f", 6, "rev", "DISP", Crv("across", "TIME", "LINEAR")),
+       Motion("g", 7, "trans", "DISP", Crv("from", "TIME", "LINEAR")),
+       Motion("h", 8, "rev", "VEL", Lin("2")), Motion("i", 9, "ball", "DISP", Lin("1")),
+       Motion("j", 10, "rev", "DISP", Crv("late", "TIME", "LINEAR"))});
+  const auto moved = [](std::string_view name, int id, std::string_view value) {
+    return Concat("WARNING: [", name, "] (", name, ", id ", id, ") has a displacement of ", value,
+                  " at time 0: the solver counts it from where the joint starts, so the deck "
+                  "moves the joint by ",
+                  value, " at once!");
+  };
+  EXPECT_THAT(Warnings(),
+              ElementsAre(HasSubstr("Curve 13 has no data at time=0"), moved("a", 1, "0.5"),
+                          HasSubstr("motion 9 [i]"), moved("b", 2, "6"), moved("c", 3, "1"),
+                          moved("f", 6, "3"), moved("g", 7, "5")));
+  // The deck is as it was: a constant at once, an amplitude that starts at its value.
+  EXPECT_THAT(deck, HasLines({kStep, R"("TRANS_JT/1", 1,         0.5)"}));
+  EXPECT_THAT(deck, Contains(StartsWith("   1.0000000E+00,   1.0100000E+00,")));
+}
+
 TEST_F(Motions, OfAnUnknownKindDoNotLockTheirJoint) {
   TranslateWithJoints({Motion("speed", 11, "rev", "SPEED", Lin("1"))});
   EXPECT_THAT(deck, Not(Contains(HasSubstr("CONNECTOR MOTION"))));
@@ -61,7 +90,7 @@ TEST_F(Motions, OfAnUnknownKindDoNotLockTheirJoint) {
 }
 
 TEST_F(Motions, ConstantsComeFirstThenExpressionsThenCurves) {
-  TranslateWithJoints({Motion("a", 1, "cyl", "DISP", Crv("crv", "TIME")),
+  TranslateWithJoints({Motion("a", 1, "cyl", "DISP", Crv("crv", "TIME", "LINEAR")),
                        Motion("b", 2, "cyl", "DISP", Expr("(3)"), {{"jt_type", R"("ROT")"}}),
                        Motion("c", 3, "rev", "DISP", Expr("2*3")),
                        Motion("d", 4, "trans", "DISP", Lin("0.5"))});
@@ -96,7 +125,7 @@ TEST_F(Motions, AVelocityOrAccelerationSaysSo) {
 TEST_F(Motions, OneWithAnUnusableCurveIsDropped) {
   TranslateWithJoints({Curve("late", 8, "0.5, 2", "0, 5"),
                        Motion("a", 1, "rev", "DISP", Crv("late", "TIME")),
-                       Motion("b", 2, "trans", "DISP", Crv("crv", "TIME"))});
+                       Motion("b", 2, "trans", "DISP", Crv("crv", "TIME", "LINEAR"))});
   EXPECT_THAT(log, HasLines({"", "WARNING: Curve 8 has no data at time=0!",
                              "       This motion will be ignored.",
                              "         Skipping illegal motions ..."}));

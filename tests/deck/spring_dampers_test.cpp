@@ -75,7 +75,7 @@ TEST_F(SpringDampers, AMixedCoilSpringIsOneConnectorWithBothShares) {
              CoilSpring("s", 4,
                         {{"$label", R"("Strut")"},
                          {"k", Lin("1000")},
-                         {"c", Crv("crv", "VEL")},
+                         {"c", Crv("crv", "VEL", "LINEAR")},
                          {"len", "200"},
                          {"f", "50"}})});
   // The host's -1000*(l - 200) + 50 is the deck's 1000*(l - 200.05), negated.

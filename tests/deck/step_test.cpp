@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "tests/support/translation_test.h"
 #include "text/text.h"
 
@@ -138,6 +141,42 @@ TEST_F(Step, ATemplateLineThatTheSolverDoesNotReadWholeGoesAsWrittenWithAWarning
                                       "WARNING: The 2nd template has a line with a byte outside "
                                       "7-bit ASCII, which the solver does not read!"));
   EXPECT_THAT(deck, IsSupersetOf({longLine, foreign, comment + '\r'}));
+}
+
+TEST_F(Step, ATemplateLineWithAControlByteGoesAsWrittenWithAWarningInEnglish) {
+  // A tab is a control byte too, as the deck checker counts it, but not in a comment. The 102nd
+  // template is illegal, and that line counts as it always has.
+  const std::map<int, std::pair<std::string, std::string>> unread = {
+      // in JSON, as written
+      {1, {R"(*PREPRINT,\tECHO=NO)", "*PREPRINT,\tECHO=NO"}},
+      {2, {R"(\u0001)", "\x01"}},
+      {3, {R"(1,\u001f)", "1,\x1f"}},
+      {4, {"\x7f", "\x7f"}}};
+  constexpr int kTabbed[] = {11, 12, 13, 21, 22, 23, 101, 111, 112};
+  JsonMembers model = {ArmOnGround()};
+  Lines problems;
+  for (int n = 1; n <= 112; ++n) {
+    const auto line = unread.find(n);
+    const bool isTabbed = std::ranges::count(kTabbed, n) > 0;
+    const std::string json = line != unread.end() ? line->second.first : isTabbed ? R"(\t)" : "**";
+    model.push_back(n == 102 ? Template(n, "** illegal")
+                             : Template(n, Concat(R"(<@ABAQ/MODEL/HEAD>\n** a\tb\n)", json)));
+    if (line != unread.end() || isTabbed) {
+      problems.push_back(
+          Concat("not 7-bit ASCII: ", line != unread.end() ? line->second.second : "\t"));
+    }
+  }
+  Translate(model, problems);
+  Lines expected;
+  for (const std::string_view ordinal : {"1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st",
+                                         "22nd", "23rd", "101st", "111th", "112th"}) {
+    expected.push_back(Concat("WARNING: The ", ordinal,
+                              " template has a line with a control byte, which the solver does not "
+                              "read!"));
+  }
+  expected.insert(expected.begin() + 11,
+                  "WARNING: The 102th template is illegal for this translator. ");
+  EXPECT_EQ(Warnings(), expected);
 }
 
 TEST_F(Step, AnIllegalTemplateIsReportedAndDropped) {

@@ -172,7 +172,7 @@ TEST_F(Sampling, TimeFunctionsSpanTheStepThatTheDeckWrites) {
     JsonMembers model = SimulationOptions(c.simType);
     model.insert(model.end(), {ArmOnGround(), Curve("short", 1, "0, 3", "0, 1"),
                                Force("e", 5, "LOA_FORCE", {{"f", Expr("TIME")}}),
-                               Force("g", 6, "LOA_FORCE", {{"f", Crv("short", "TIME")}}),
+                               Force("g", 6, "LOA_FORCE", {{"f", Crv("short", "TIME", "LINEAR")}}),
                                Joint("rev", 7, "RevJoint", "mi", "mj"),
                                Motion("m", 8, "rev", "DISP", Expr("TIME"))});
     Translate(model);
@@ -200,6 +200,33 @@ TEST_F(Sampling, ADampersCurveIsUsedWhateverItsVariable) {
                              "         will be assumed to be VEL in the translation!"}));
   EXPECT_THAT(log, Not(Contains(kZeroDamping)));
   EXPECT_THAT(deck, Contains(Fields({"0.", "0.5"})));
+}
+
+using Interpolation = TranslationTest;
+
+// Each curve that reaches the deck is named once, whatever uses it: the motion first, as motions
+// come before spring-dampers and forces.
+TEST_F(Interpolation, OtherThanLinearIsNamedOnceForEachCurveInTheDeck) {
+  Translate({ArmOnGround(), Curve("cubic", 7, "0, 1", "0, 5"), Curve("akima", 8, "0, 1", "0, 5"),
+             Curve("quintic", 9, "0, 1", "0, 5"), Curve("straight", 10, "0, 1", "0, 5"),
+             Curve("refused", 11, "0, 1", "0, 5"), Curve("idle", 12, "0, 1", "0, 5"),
+             Joint("rev", 1, "RevJoint", "mi", "mj"), Joint("ball", 2, "BallJoint", "mi", "mj"),
+             Motion("m", 3, "rev", "DISP", Crv("cubic", "TIME", "CUBIC")),
+             Motion("n", 4, "ball", "DISP", Crv("idle", "TIME", "CUBIC")),
+             CoilSpring("s", 5, {{"k", Crv("cubic", "DIST", "CUBIC")}, {"c", Lin("1")}}),
+             TorsionSpring("t", 6, {{"kt", Crv("akima", "DIST", "AKIMA")}, {"ct", Lin("1")}}),
+             Force("q", 7, "LOA_FORCE", {{"f", Crv("quintic", "TIME", "QUINTIC")}}),
+             Force("l", 8, "LOA_FORCE", {{"f", Crv("straight", "TIME", "LINEAR")}}),
+             Force("u", 9, "LOA_FORCE", {{"f", Crv("straight", "TIME", "SPLINE")}}),
+             Force("r", 10, "LOA_FORCE", {{"f", Crv("refused", "DIST", "CUBIC")}})});
+  const auto named = [](int id, std::string_view kind) {
+    return Concat("WARNING: Curve ", id, " has the interpolation ", kind,
+                  ", but the deck joins its points by straight lines!");
+  };
+  EXPECT_THAT(Warnings(), ElementsAre(named(7, "CUBIC"), named(8, "AKIMA"), named(9, "QUINTIC"),
+                                      "WARNING: Indep_var for curve 11 must be TIME!",
+                                      HasSubstr("motion 4 [n]")));
+  EXPECT_THAT(log, HasLines({"", named(7, "CUBIC")}));
 }
 
 }  // namespace

@@ -14,8 +14,10 @@ const std::string kTable = Expr("-100*DIST; *Range('DIST', -1, 1, 2)");
 const std::string kTableOfDx = Expr("-100*DX; *Range('DX', -1, 1, 2)");
 
 TEST_F(Preloads, ACoilSpringLosesItsPreloadToATabulatedStiffness) {
-  const std::pair<std::string, bool> cases[] = {
-      {kTable, true}, {Crv("crv", "DIST"), true}, {Expr("1000"), false}, {Lin("1000"), false}};
+  const std::pair<std::string, bool> cases[] = {{kTable, true},
+                                                {Crv("crv", "DIST", "LINEAR"), true},
+                                                {Expr("1000"), false},
+                                                {Lin("1000"), false}};
   for (const auto& [stiffness, lost] : cases) {
     Translate({ArmOnGround(), kCurve,
                CoilSpring("s", 4, {{"k", stiffness}, {"c", Lin("5")}, {"len", "200"}, {"f", "50"}}),
@@ -42,7 +44,7 @@ TEST_F(Preloads, ABushingLosesThePreloadsWhereItsGeneralFormGivesTheStiffness) {
                       {"fz", "4"},
                       {"kty", Expr("-1")},
                       {"ty", "5"},
-                      {"ktz", Crv("crv", "DTZ")},
+                      {"ktz", Crv("crv", "DTZ", "LINEAR")},
                       {"tz", "-6"}},
                      Expr("7")),
              Bushing("z", 6, {{"fx", "1"}, {"ty", "2"}}, Expr("0"))});
@@ -99,7 +101,8 @@ TEST_F(Preloads, ACoilSpringWithAConstantStiffnessOfZeroOrBelowLosesItsPreload) 
   }
   // A linear stiffness takes the preload along in the linear form, whatever the damping.
   Translate({ArmOnGround(), kCurve,
-             CoilSpring("mixed", 4, {{"k", Lin("10")}, {"c", Crv("crv", "VEL")}, {"f", "50"}})});
+             CoilSpring("mixed", 4,
+                        {{"k", Lin("10")}, {"c", Crv("crv", "VEL", "LINEAR")}, {"f", "50"}})});
   EXPECT_THAT(Warnings(), IsEmpty());
 }
 
@@ -140,6 +143,42 @@ TEST_F(NegativeStiffness, OfALinearCoilSpringOrBushingThatDampsIsWritten) {
   EXPECT_THAT(Warnings(), IsEmpty());
   EXPECT_THAT(deck, HasLines({"*CONNECTOR ELASTICITY, COMPONENT=1", Sole("-10.")}));
   EXPECT_THAT(deck, HasLines({"*CONNECTOR ELASTICITY, COMPONENT=1", Sole("-4.")}));
+}
+
+using NegativeDamping = TranslationTest;
+
+// Each model has one element, which loses a damping below 0; the deck keeps the rest of it.
+TEST_F(NegativeDamping, IsNamedWhereTheDeckDoesNotCarryIt) {
+  const auto lost = [](std::string_view name, std::string_view damping) {
+    return Concat("WARNING: [", name, "] (", name,
+                  ", id 4) has a negative damping that the deck does not carry: ", damping, '!');
+  };
+  const std::pair<std::string, Lines> cases[] = {
+      // A torsion spring's linear damping is written only where it is positive.
+      {TorsionSpring("t", 4, {{"kt", Lin("10")}, {"ct", Lin("-5")}}), {lost("t", "-5")}},
+      {TorsionSpring("t", 4, {{"kt", Lin("0")}, {"ct", Lin("-5")}}), {lost("t", "-5")}},
+      // A constant of the general form, of a torsion or a coil spring, leaves the damping to a
+      // linear one, which it does not have.
+      {TorsionSpring("t", 4, {{"kt", Lin("10")}, {"ct", Expr("-2")}}), {lost("t", "-2")}},
+      {CoilSpring("c", 4, {{"k", Lin("10")}, {"c", Expr("1-3")}}), {lost("c", "-2")}},
+      // A linear coil spring without a force of another kind is left out whole.
+      {CoilSpring("c", 4, {{"k", Lin("-10")}, {"c", Lin("-5")}}),
+       {"WARNING: [c] (c, id 4) has a negative stiffness that the deck does not carry: -10!",
+        lost("c", "-5")}}};
+  for (const auto& [element, warnings] : cases) {
+    Translate({ArmOnGround(), element});
+    EXPECT_EQ(Warnings(), warnings) << element;
+  }
+}
+
+TEST_F(NegativeDamping, ThatTheDeckWritesIsNotNamed) {
+  // A linear coil spring's, and a torsion spring's that a curve record takes over.
+  Translate({ArmOnGround(), Curve("crv", 7, "0, 1", "0, -100"),
+             CoilSpring("c", 4, {{"k", Lin("10")}, {"c", Lin("-5")}}),
+             TorsionSpring("t", 5, {{"kt", Crv("crv", "DIST", "LINEAR")}, {"ct", Lin("-3")}})});
+  EXPECT_THAT(Warnings(), IsEmpty());
+  EXPECT_THAT(deck, HasLines({"*CONNECTOR DAMPING, COMPONENT=1", Sole("-5.")}));
+  EXPECT_THAT(deck, HasLines({"*CONNECTOR DAMPING, COMPONENT=6", Sole("-3.")}));
 }
 
 }  // namespace
