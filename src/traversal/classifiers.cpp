@@ -136,10 +136,9 @@ void ClassifySpringDamper(ModelTraversal& traversal, int /*index*/, int /*count*
   const SpringFamily* family = FindSpringFamily(m.Text("type"));
   if (!family) return WarnOfUnknownType(m);
   if (user) return AppendHandleCopy(traversal.*family->user, spring);
-  const bool linearStiffness = IsLinearProperty(m, family->law.stiffness);
-  const bool linearDamping = IsLinearProperty(m, family->law.damping);
-  ListByLinearity(traversal, spring, linearStiffness || linearDamping,
-                  linearStiffness && linearDamping, traversal.*family->linear,
+  const LawLinearity linear = ReadLawLinearity(m, family->law);
+  ListByLinearity(traversal, spring, linear.stiffness || linear.damping,
+                  linear.stiffness && linear.damping, traversal.*family->linear,
                   traversal.*family->general);
 }
 

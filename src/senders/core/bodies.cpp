@@ -6,19 +6,19 @@
 namespace pks2inp {
 namespace {
 
-BodyRecord ReadBodyRecord(const Members& m) {
-  const Members shared = m.Shared();
-  const bool hasInertia = m.Has("Ixx");
+// After its kind: shared is where the members of a pair are.
+BodyRecord ReadBodyRecord(const Members& m, const Members& shared, bool hasInertia,
+                          bool isFlexible) {
   BodyRecord record{.varname = m.Object().GetFullLocalVarname(),
                     .id = m.Int("id"),
                     .useCm = shared.Flag("usecm"),
-                    .useIm = hasInertia && shared.Flag("useim"),
-                    .useLprf = shared.Flag("uselprf"),
-                    .cmMarkerId = m.Int("cm.id"),
-                    .imMarkerId = hasInertia ? m.Int("im.id") : -1,
-                    .lprfMarkerId = m.Int("lprf.id"),
                     .isPointMass = !hasInertia,
-                    .isFlexible = hasInertia && m.Flag("useflex")};
+                    .isFlexible = isFlexible};
+  record.useLprf = shared.Flag("uselprf");  // before "useim" on purpose: the order is fixed
+  record.useIm = hasInertia && shared.Flag("useim");
+  record.cmMarkerId = m.Int("cm.id");
+  if (hasInertia) record.imMarkerId = m.Int("im.id");
+  record.lprfMarkerId = m.Int("lprf.id");
   if (record.IsGround()) {
     record.imMarkerId = record.lprfMarkerId = record.cmMarkerId;
     record.spareMarkerId1 = record.spareMarkerId2 = record.cmMarkerId;
@@ -45,9 +45,13 @@ void CollectBody(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIOb
     AppendHandleCopy(bodies, body);
     records.push_back(std::move(record));
   };
-  const BodyRecord record = ReadBodyRecord(Members(body));
+  const Members m(body);
+  const Members shared = m.Shared();
+  const bool hasInertia = m.Has("Ixx");
+  const bool isFlexible = hasInertia && m.Flag("useflex");
+  ObjectHandle flex = isFlexible ? ChildOf(body, "flex") : ObjectHandle();
+  const BodyRecord record = ReadBodyRecord(m, shared, hasInertia, isFlexible);
   if (record.isFlexible) {
-    ObjectHandle flex = ChildOf(body, "flex");
     if (flex) {
       traversal.flexBodyByFlexName.Add(flex->GetFullVarname(false), traversal.flexBodies.size());
     }

@@ -46,6 +46,10 @@ bool IsLinearProperty(const Members& m, std::string_view property) {
 }
 
 PropertyValueGroup ReadPropertyValue(const Members& m, std::string_view property) {
+  return ReadProperty(m, property).value;
+}
+
+PropertyReading ReadProperty(const Members& m, std::string_view property) {
   const Members value = m.Child(property);
   const std::string type = value.Text("type");
   if (type == "CRV") {
@@ -53,12 +57,12 @@ PropertyValueGroup ReadPropertyValue(const Members& m, std::string_view property
                              .interpolation = InterpolationCode(value.Text("int_type"))};
     group.curveId = value.Int("crv.id");
     group.independentVariable = value.Text("indep_var");
-    return group;
+    return {std::move(group)};
   }
   PropertyValueGroup group{.isExpression = true};
   if (type == "LIN") group.expression = value.Text("lin");
   if (type == "EXPR") group.expression = value.Text("expr");
-  return group;
+  return {std::move(group), type == "LIN"};
 }
 
 UserSubroutineTriple ReadUserSubroutine(const Members& m, std::string_view defaultRoutine) {

@@ -52,6 +52,12 @@ ConnectorQuadruple ReadConnector(const Members& m, const MarkerTexts& markers);
 
 bool IsLinearProperty(const Members& m, std::string_view property);
 PropertyValueGroup ReadPropertyValue(const Members& m, std::string_view property);
+// The same, with whether the property's type is "LIN", from the one reading of the type.
+struct PropertyReading {
+  PropertyValueGroup value;
+  bool isLinear = false;
+};
+PropertyReading ReadProperty(const Members& m, std::string_view property);
 
 // The entity's own library and routine when it says "use_local_dll", else the default routine.
 UserSubroutineTriple ReadUserSubroutine(const Members& m, std::string_view defaultRoutine);

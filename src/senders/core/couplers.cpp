@@ -86,18 +86,36 @@ void EmitRatioCoupler(ModelTraversal& traversal, ListPrefix list, const EntityTr
   }
 }
 
+// The coupling's routine, and those of its first and second derivatives.
+struct CouplerRoutines {
+  UserSubroutineTriple coupling;
+  std::string derivative1 = "COUXX";
+  std::string derivative2 = "COUXX2";
+};
+
+// All three routines come from the coupler's own library, or all from the default one.
+CouplerRoutines ReadCouplerRoutines(const Members& m) {
+  CouplerRoutines routines{.coupling = {m.Text("usr_sub"), "", "COUSUB"}};
+  if (m.Flag("use_local_dll")) {
+    routines.coupling.dllName = m.Text("local_dll");
+    routines.coupling.routineName = m.Text("local_funcname");
+    routines.derivative1 = m.Text("local_der1_funcname");
+    routines.derivative2 = m.Text("local_der2_funcname");
+  }
+  return routines;
+}
+
 void EmitUserCoupler(ModelTraversal& traversal, const Members& m, const EntityTriple& entity,
                      const CouplerRecord& record, int jointCount) {
-  const UserSubroutineTriple routine = ReadUserSubroutine(m, "COUSUB");
-  const bool local = m.Flag("use_local_dll");
-  const std::string derivative1 = local ? m.Text("local_der1_funcname") : "COUXX";
-  const std::string derivative2 = local ? m.Text("local_der2_funcname") : "COUXX2";
+  const CouplerRoutines routines = ReadCouplerRoutines(m);
   const auto send = [&](const auto& joints, auto operation, auto nativeOperation) {
     Model_API& writer = traversal.modelWriter;
+    const UserSubroutineTriple& routine = routines.coupling;
     if (traversal.isNonNativeSolverMode) {
       (writer.*operation)(entity, joints.byMarkers, routine.usrSub, routine.dllName.value_or(""));
     } else {
-      (writer.*nativeOperation)(entity, joints.byId, routine, derivative1, derivative2);
+      (writer.*nativeOperation)(entity, joints.byId, routine, routines.derivative1,
+                                routines.derivative2);
     }
   };
   if (jointCount == 2) {
@@ -137,8 +155,9 @@ void EmitCoupler(ModelTraversal& traversal, int index, int count, pksIObject& co
   const Members m(coupler);
   const CouplerRecord& record = records[index];
   const EntityTriple entity{record.id, record.varname, coupler.GetFullLocalLabel()};
-  if (m.Flag("user")) return EmitUserCoupler(traversal, m, entity, record, JointCount(m));
-  EmitRatioCoupler(traversal, {count, index}, entity, record, JointCount(m));
+  const int jointCount = JointCount(m);
+  if (m.Flag("user")) return EmitUserCoupler(traversal, m, entity, record, jointCount);
+  EmitRatioCoupler(traversal, {count, index}, entity, record, jointCount);
 }
 
 }  // namespace pks2inp

@@ -78,12 +78,22 @@ std::string DampingPart(const Members& m, const MarkerTexts& markers, const Forc
 
 }  // namespace
 
-double ReadLinearShare(const Members& m, std::string_view property) {
-  return IsLinearProperty(m, property) ? m.Real(Concat(property, ".lin")) : 0.0;
+LawLinearity ReadLawLinearity(const Members& m, const ForceLaw& law) {
+  LawLinearity linear{.stiffness = IsLinearProperty(m, law.stiffness)};
+  linear.damping = IsLinearProperty(m, law.damping);
+  return linear;
+}
+
+double ReadLinearShare(const Members& m, std::string_view property, bool linear) {
+  return linear ? m.Real(Concat(property, ".lin")) : 0.0;
 }
 
 PropertyValueGroup ReadGeneralShare(const Members& m, std::string_view property) {
-  if (IsLinearProperty(m, property)) return {.isExpression = true, .expression = "0"};
+  return ReadGeneralShare(m, property, IsLinearProperty(m, property));
+}
+
+PropertyValueGroup ReadGeneralShare(const Members& m, std::string_view property, bool linear) {
+  if (linear) return {.isExpression = true, .expression = "0"};
   return ReadPropertyValue(m, property);
 }
 

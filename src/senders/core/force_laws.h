@@ -20,10 +20,21 @@ struct ForceLaw {
   std::string_view freeLength;  // empty when the law has none
 };
 
+// Whether the law's stiffness and damping are linear.
+struct LawLinearity {
+  bool stiffness = false;
+  bool damping = false;
+};
+
+// The type of the stiffness, then that of the damping.
+LawLinearity ReadLawLinearity(const Members& m, const ForceLaw& law);
+
 // An element with mixed properties is sent in a linear and in a general form. Each form carries a
-// property of its own kind, and a zero for one of the other kind.
-double ReadLinearShare(const Members& m, std::string_view property);
+// property of its own kind, and a zero for one of the other kind. With linear, the property's type
+// has been read already.
+double ReadLinearShare(const Members& m, std::string_view property, bool linear);
 PropertyValueGroup ReadGeneralShare(const Members& m, std::string_view property);
+PropertyValueGroup ReadGeneralShare(const Members& m, std::string_view property, bool linear);
 
 // The whole law as one expression for the native solver. The members' texts go in unchanged.
 PropertyValueGroup BuildForceExpression(const Members& m, const MarkerTexts& markers,

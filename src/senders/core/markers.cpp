@@ -11,8 +11,7 @@ namespace {
 enum class Listing { AsRead, InGlobalFrame, Dropped };
 
 // The record whose flexible body is the body's "flex" child.
-FlexBodyRecord* FindFlexBodyRecord(ModelTraversal& traversal, const Members& body) {
-  const Members flex = body.Child("flex");
+FlexBodyRecord* FindFlexBodyRecord(ModelTraversal& traversal, const Members& flex) {
   if (!flex) return nullptr;
   const auto position = traversal.flexBodyByFlexName.Find(flex.Object().GetFullVarname(false));
   return position ? &traversal.flexBodyRecords[*position] : nullptr;
@@ -56,18 +55,21 @@ Listing ApplyBodyRules(BodyRecord& body, int id) {
 
 void CollectMarker(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& marker) {
   const Members m(marker);
-  const Members body = m.Child("body");
   MarkerRecord record{m.Int("id"), marker.GetFullLocalVarname(), marker.GetFullLocalLabel()};
   traversal.nextGeneratedMarkerId = std::max(traversal.nextGeneratedMarkerId, record.id);
 
-  record.bodyId = body.Int("id");
+  const Members body = m.Child("body");
   record.onPointMass = body && !body.Has("Ixx");
   record.onFlexBody = !record.onPointMass && body.Flag("useflex");
+  bool dropped = false;
   if (record.onFlexBody) {
+    const Members flex = body.Child("flex");
     record.nodeId = m.Int("node_id");
-    FlexBodyRecord* flexBody = FindFlexBodyRecord(traversal, body);
-    if (flexBody && !AttachMarkerToFlexBody(*flexBody, marker, record.id)) return;
+    FlexBodyRecord* flexBody = FindFlexBodyRecord(traversal, flex);
+    dropped = flexBody && !AttachMarkerToFlexBody(*flexBody, marker, record.id);
   }
+  record.bodyId = body.Int("id");
+  if (dropped) return;
 
   BodyRecord* owner = FindBodyRecord(traversal, record.bodyId);
   const Listing listing = owner ? ApplyBodyRules(*owner, record.id) : Listing::AsRead;

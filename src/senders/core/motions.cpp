@@ -27,10 +27,19 @@ constexpr MotionList kMotionLists[2 * kForms] = {
     {&T::userMarkerMotions, &T::userMarkerMotionRecords},
 };
 
-Form ReadForm(const Members& m) {
-  if (m.Flag("user")) return Form::User;
-  if (IsLinearProperty(m, "value")) return Form::Constant;
-  return ReadPropertyValue(m, "value").isCurve ? Form::Curve : Form::Expression;
+struct MotionValue {
+  Form form = Form::User;
+  PropertyValueGroup value;
+};
+
+// The value of a motion that is not a user motion; a user subroutine's value is not read.
+MotionValue ReadValue(const Members& m, bool user) {
+  if (user) return {};
+  PropertyReading reading = ReadProperty(m, "value");
+  const Form form = reading.value.isCurve ? Form::Curve
+                    : reading.isLinear    ? Form::Constant
+                                          : Form::Expression;
+  return {form, std::move(reading.value)};
 }
 
 MotionStart ReadStart(const Members& m) {
@@ -41,22 +50,21 @@ MotionStart ReadStart(const Members& m) {
   return {};
 }
 
-MovedJoint ReadJoint(const Members& m) {
-  const int id = m.Int("jt.id");
-  const std::string type = m.Text("jt.type");
+// The joint of the host type given; shared is where the members of a pair are.
+MovedJoint ReadJoint(const Members& shared, int id, std::string_view type) {
   if (type == "RevJoint") return {id, JointKind::Revolute, DofKind::Rotational};
   if (type == "TransJoint") return {id, JointKind::Translational, DofKind::Translational};
   if (type != "CylJoint") return {id};
-  return {id, JointKind::Cylindrical, DofKindOf(m.Shared().Text("jt_type"))};
+  return {id, JointKind::Cylindrical, DofKindOf(shared.Text("jt_type"))};
 }
 
-MovedMarkers ReadMarkers(const Members& m) {
-  return {m.Int("i.id"), m.Int("j.id"), m.Shared().Text("direction").substr(0, 3)};
+MovedMarkers ReadMarkers(const Members& m, const Members& shared) {
+  return {m.Int("i.id"), m.Int("j.id"), shared.Text("direction").substr(0, 3)};
 }
 
-void AttachToGraph(ModelTraversal& traversal, const Members& m, const MovedJoint& joint,
+void AttachToGraph(ModelTraversal& traversal, std::string_view jointType, const MovedJoint& joint,
                    int motionNumber, EdgeMotion motionKind) {
-  const auto position = traversal.jointByTypeAndId.Find({m.Text("jt.type"), joint.jointId});
+  const auto position = traversal.jointByTypeAndId.Find({std::string(jointType), joint.jointId});
   traversal.jointEdges.AttachMotionToEdge(motionNumber, motionKind, joint.jointKind,
                                           position.value_or(-1));
 }
@@ -87,8 +95,8 @@ template <class Moved>
 void Send(Api& writer, const MotionOperations<Moved>& operations, ListPrefix list, const Members& m,
           const MotionRecord& record, const Moved& moved) {
   const EntityTriple entity{record.id, record.varname, m.Object().GetFullLocalLabel()};
-  const PropertyValueGroup value = ReadPropertyValue(m, "value");
-  switch (ReadForm(m)) {
+  const auto [form, value] = ReadValue(m, m.Flag("user"));
+  switch (form) {
     case Form::Constant:
       return (writer.*operations.constant)(list, entity, moved, record.start,
                                            ParseReal(value.expression));
@@ -110,8 +118,11 @@ std::span<const MotionList> MotionLists() { return kMotionLists; }
 
 void ClassifyMotion(ModelTraversal& traversal, int /*index*/, int /*count*/, pksIObject& motion) {
   const Members m(motion);
-  const Form form = ReadForm(m);
-  const bool isMarkerMotion = m.Shared().Flag("use_markers");
+  const bool user = m.Flag("user");
+  const Members shared = m.Shared();
+  const bool isMarkerMotion = shared.Flag("use_markers");
+  const Form form = ReadValue(m, user).form;
+  std::string varname = motion.GetFullLocalVarname();
   const int id = m.Int("id");
   const MotionStart start = ReadStart(m);
   // A motion of no kind would hold its joint where it stands.
@@ -119,16 +130,18 @@ void ClassifyMotion(ModelTraversal& traversal, int /*index*/, int /*count*/, pks
   const MotionList& list = kMotionLists[(isMarkerMotion ? kForms : 0) + static_cast<int>(form)];
   std::vector<MotionRecord>& records = traversal.*list.records;
   AppendHandleCopy(traversal.*list.handles, motion);
-  records.push_back({motion.GetFullLocalVarname(), id, start, isMarkerMotion});
+  records.push_back({std::move(varname), id, start, isMarkerMotion});
 
   MotionRecord& record = records.back();
   if (isMarkerMotion) {
-    record.markers = ReadMarkers(m);
+    record.markers = ReadMarkers(m, shared);
     return;
   }
-  record.joint = ReadJoint(m);
+  const int jointId = m.Int("jt.id");
+  const std::string jointType = m.Text("jt.type");
+  record.joint = ReadJoint(shared, jointId, jointType);
   if (form == Form::Constant || form == Form::Expression) {
-    AttachToGraph(traversal, m, record.joint, Count(records),
+    AttachToGraph(traversal, jointType, record.joint, Count(records),
                   form == Form::Constant ? EdgeMotion::Constant : EdgeMotion::Expression);
   }
 }

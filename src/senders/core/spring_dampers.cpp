@@ -37,12 +37,12 @@ void EmitUser(Api& writer, const Spring& s, const ForceLaw& law) {
 }
 
 // The damping is read before the stiffness, and the preload before the free length.
-void EmitLinear(Api& writer, const Spring& s, const ForceLaw& law) {
+void EmitLinear(Api& writer, const Spring& s, const ForceLaw& law, LawLinearity linear) {
   const Members& m = s.m;
   LinearSpringDamper spring;
-  spring.damping = ReadLinearShare(m, law.damping);
-  spring.stiffness = ReadLinearShare(m, law.stiffness);
-  if (IsLinearProperty(m, law.stiffness)) {
+  spring.damping = ReadLinearShare(m, law.damping, linear.damping);
+  spring.stiffness = ReadLinearShare(m, law.stiffness, linear.stiffness);
+  if (linear.stiffness) {
     spring.preload = m.Real(law.preload);
     spring.freeLength = m.Real(law.freeLength);
   }
@@ -51,17 +51,18 @@ void EmitLinear(Api& writer, const Spring& s, const ForceLaw& law) {
   (writer.*operation)(s.list, s.entity, s.connector, spring);
 }
 
-void EmitGeneral(Api& writer, const Spring& s, const ForceLaw& law) {
+void EmitGeneral(Api& writer, const Spring& s, const ForceLaw& law, LawLinearity linear) {
   const Members& m = s.m;
   if (law.rotational) {  // this form has no place for a preload
     const double freeAngle = m.Real(law.freeLength);
-    const PropertyValueGroup stiffness = ReadGeneralShare(m, law.stiffness);
-    const PropertyValueGroup damping = ReadGeneralShare(m, law.damping);
+    const PropertyValueGroup stiffness = ReadGeneralShare(m, law.stiffness, linear.stiffness);
+    const PropertyValueGroup damping = ReadGeneralShare(m, law.damping, linear.damping);
     writer.SendOffGeneralRotationalSpringDamper(s.list, s.entity, s.connector, freeAngle, stiffness,
                                                 damping);
     // A linear stiffness has taken the preload along in the linear form.
+    if (linear.stiffness) return;
     const double preload = m.Real(law.preload);
-    if (preload != 0.0 && !IsLinearProperty(m, law.stiffness)) {
+    if (preload != 0.0) {
       writer.WriteLogMessage(Concat("WARNING: ", WarningName(s.entity),
                                     " has a preload that the translation does not carry with a "
                                     "stiffness that is not linear: ",
@@ -72,9 +73,9 @@ void EmitGeneral(Api& writer, const Spring& s, const ForceLaw& law) {
   const double given = m.Real(law.preload);
   const double freeLength = m.Real(law.freeLength);
   // A linear stiffness takes the preload along in the linear form, as above.
-  const double preload = IsLinearProperty(m, law.stiffness) ? 0.0 : given;
-  const PropertyValueGroup stiffness = ReadGeneralShare(m, law.stiffness);
-  const PropertyValueGroup damping = ReadGeneralShare(m, law.damping);
+  const double preload = linear.stiffness ? 0.0 : given;
+  const PropertyValueGroup stiffness = ReadGeneralShare(m, law.stiffness, linear.stiffness);
+  const PropertyValueGroup damping = ReadGeneralShare(m, law.damping, linear.damping);
   writer.SendOffGeneralTranslationalSpringDamper(s.list, s.entity, s.connector, freeLength, preload,
                                                  stiffness, damping);
 }
@@ -102,12 +103,13 @@ void EmitSpringDamper(ModelTraversal& traversal, int index, int count, pksIObjec
   MarkerTexts markers = ReadMarkerTexts(m);
   const ConnectorQuadruple connector = ReadConnector(m, markers);
   const Spring spring{m, {count, index}, entity, std::move(markers), connector};
-  if (form == SpringForm::User) {
-    EmitUser(writer, spring, family->law);
-  } else if (form == SpringForm::Linear) {
-    EmitLinear(writer, spring, family->law);
+  if (form == SpringForm::User) return EmitUser(writer, spring, family->law);
+  // Every other form knows the types before it reads a value, the native one too.
+  const LawLinearity linear = ReadLawLinearity(m, family->law);
+  if (form == SpringForm::Linear) {
+    EmitLinear(writer, spring, family->law, linear);
   } else if (traversal.isNonNativeSolverMode) {
-    EmitGeneral(writer, spring, family->law);
+    EmitGeneral(writer, spring, family->law, linear);
   } else {
     EmitNative(writer, spring, family->law);
   }

@@ -1,3 +1,7 @@
+#include "senders/core/bodies.h"
+
+#include "access/objects.h"
+#include "senders/core/markers.h"
 #include "tests/support/translation_test.h"
 #include "text/text.h"
 
@@ -8,7 +12,19 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-using BodySenders = TraversalTest;
+class BodySenders : public TraversalTest {
+ protected:
+  // What the marker collector asks for, after the bodies at these paths are collected.
+  Lines AskedForMarker(std::string_view marker, const std::vector<std::string_view>& bodies) {
+    const ObjectHandle collected = Get(marker);
+    const Handle<qzISession> session = HostSession();
+    ModelTraversal traversal(writer.Api(), session.Get(), *root);
+    for (const std::string_view body : bodies) CollectBody(traversal, 0, 1, *Get(body));
+    const AskedFor asked;
+    CollectMarker(traversal, 0, 1, *collected);
+    return asked.heard;
+  }
+};
 
 const std::string kGlobalFrame = "0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1)";
 
@@ -73,6 +89,42 @@ TEST_F(BodySenders, AMarkerSaysWhatItSitsOn) {
           R"(SendOffMarker(3, 0, 31, "onPoint", "onPoint", 3, 2, 0, 0, 0, 0, 0, 1, 0, -1, 0, 0, 0, 0, 1))",
           StartsWith(R"(SendOffMarker(3, 1, 41, "onLink", "onLink", 4, 1, 7,)"),
           StartsWith(R"(SendOffMarker(3, 2, 5, "free", "free", 0, 0, 0,)")));
+}
+
+// Whether it is a side of a pair, its kind, and then its names, flags and markers.
+TEST_F(BodySenders, ABodyIsAskedForItsKindFirst) {
+  Load({Entity("point", "Body", 3),
+        Body("link", 4, R"("useflex": true, "flex": {"$type": "Flexbody"})"), Body("arm", 2)});
+  EXPECT_THAT(AskedForBy(CollectBody, "link"),
+              ElementsAre("GetVarname(link)", "Ixx", "useflex", "flex", "GetFullLocalVarname(link)",
+                          "id", "usecm", "uselprf", "useim", "cm.id", "im.id", "lprf.id"));
+  EXPECT_THAT(AskedForBy(CollectBody, "arm"),
+              ElementsAre("GetVarname(arm)", "Ixx", "useflex", "GetFullLocalVarname(arm)", "id",
+                          "usecm", "uselprf", "useim", "cm.id", "im.id", "lprf.id"));
+  EXPECT_THAT(AskedForBy(CollectBody, "point"),
+              ElementsAre("GetVarname(point)", "Ixx", "GetFullLocalVarname(point)", "id", "usecm",
+                          "uselprf", "cm.id", "lprf.id"));
+}
+
+// Its id and names, then what its body is and the body's id, then its frame. A marker that its
+// body drops is asked for the body's id too.
+TEST_F(BodySenders, AMarkerIsAskedForItselfThenForItsBody) {
+  Load({Entity("point", "Body", 3),
+        Body("link", 4, R"("useflex": true, "flex": {"$type": "Flexbody"})"),
+        Marker("onPoint", 31, "point"), Marker("onLink", 41, "link", R"("node_id": 7)"),
+        Entity("free", "Marker", 5)});
+  const auto asked = [](std::string_view marker, const Lines& body, bool framed = true) {
+    Lines members = {"id", Concat("GetFullLocalVarname(", marker, ')'),
+                     Concat("GetFullLocalLabel(", marker, ')'), "body"};
+    members.insert(members.end(), body.begin(), body.end());
+    if (framed) members.insert(members.end(), {"origin", "xaxis", "yaxis", "zaxis"});
+    return members;
+  };
+  const Lines onFlexBody = {"Ixx", "useflex", "flex", "node_id", "id"};
+  EXPECT_EQ(AskedForMarker("onLink", {"link"}), asked("onLink", onFlexBody));
+  EXPECT_EQ(AskedForMarker("link.cm", {"link"}), asked("cm", onFlexBody, false));
+  EXPECT_EQ(AskedForMarker("onPoint", {"point"}), asked("onPoint", {"Ixx", "id"}));
+  EXPECT_EQ(AskedForMarker("free", {}), asked("free", {}));
 }
 
 }  // namespace

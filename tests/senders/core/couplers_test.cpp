@@ -130,5 +130,28 @@ TEST_F(Couplers, AskForTheirJointsIdsThenEndsThenKinds) {
   EXPECT_TRUE(std::ranges::is_sorted(order));
 }
 
+// "itype", through the pair, then "user"; a user coupler then its texts, the library's only when
+// it has one. The solver mode changes what is sent, not what is asked for.
+TEST_F(Couplers, AreAskedForTheirKindThenWhetherAUserSubroutineCouplesThem) {
+  const auto emit = [](ModelTraversal& traversal, int index, int count, pksIObject& coupler) {
+    EmitCoupler(traversal, index, count, coupler, std::vector<CouplerRecord>(1));
+  };
+  const Lines start = {"GetFullLocalLabel(k)", "GetVarname(k)", "itype", "user"};
+  Lines local = start;
+  local.insert(local.end(), {"usr_sub", "use_local_dll", "local_dll", "local_funcname",
+                             "local_der1_funcname", "local_der2_funcname"});
+  Lines byDefault = start;
+  byDefault.insert(byDefault.end(), {"usr_sub", "use_local_dll"});
+  for (const char* mode : {"ABAQUS", "Varnost"}) {
+    Load({SolverMode(mode), kMechanism, Coupler("k", 1, "2JOINT")});
+    EXPECT_EQ(AskedForBy(emit, "k"), start) << mode;
+    Load({SolverMode(mode), kMechanism,
+          Coupler("k", 1, "3JOINT", R"("user": true, "use_local_dll": true)")});
+    EXPECT_EQ(AskedForBy(emit, "k"), local) << mode;
+    Load({SolverMode(mode), kMechanism, Coupler("k", 1, "2JOINT", R"("user": true)")});
+    EXPECT_EQ(AskedForBy(emit, "k"), byDefault) << mode;
+  }
+}
+
 }  // namespace
 }  // namespace pks2inp

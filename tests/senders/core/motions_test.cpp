@@ -1,3 +1,5 @@
+#include "senders/core/motions.h"
+
 #include "tests/support/force_elements.h"
 #include "tests/support/translation_test.h"
 #include "traversal/traverse_model.h"
@@ -82,6 +84,42 @@ TEST_F(MotionSenders, RecordConstantAndExpressionMotionsOnTheirJointsEdges) {
   EXPECT_THAT(motions,
               ElementsAre(FieldsAre(EdgeMotion::None, 0), FieldsAre(EdgeMotion::Constant, 1),
                           FieldsAre(EdgeMotion::Expression, 1)));
+}
+
+// "user" first; a user motion is asked for its subroutine, any other for its value, once.
+TEST_F(MotionSenders, AskForTheirValueUnlessAUserSubroutineGivesIt) {
+  Load({ArmOnGround(), Curve("crv", 9, "0, 1", "0, 1"), Joint("r", 1, "RevJoint", "mi", "mj"),
+        Motion("u", 11, "r", "DISP", Lin("1"),
+               {{"user", "true"}, {"use_local_dll", "true"}, {"usr_sub", R"("U")"}}),
+        Motion("l", 12, "r", "DISP", Lin("1")), Motion("e", 13, "r", "DISP", Expr("TIME")),
+        Motion("k", 14, "r", "DISP", Crv("crv", "TIME"), {{"use_markers", "true"}})});
+  const auto emit = [](ModelTraversal& traversal, int index, int count, pksIObject& motion) {
+    EmitMotion(traversal, index, count, motion, std::vector<MotionRecord>(1));
+  };
+  EXPECT_THAT(AskedForBy(emit, "u"), ElementsAre("GetFullLocalLabel(u)", "user", "usr_sub",
+                                                 "use_local_dll", "local_dll", "local_funcname"));
+  EXPECT_THAT(AskedForBy(emit, "l"),
+              ElementsAre("GetFullLocalLabel(l)", "user", "value", "type", "lin"));
+  EXPECT_THAT(AskedForBy(emit, "e"),
+              ElementsAre("GetFullLocalLabel(e)", "user", "value", "type", "expr"));
+  EXPECT_THAT(AskedForBy(emit, "k"), ElementsAre("GetFullLocalLabel(k)", "user", "value", "type",
+                                                 "int_type", "crv.id", "indep_var"));
+}
+
+// "user", whether it is a side of a pair, "use_markers", the value, the names and the kind, then
+// what it moves; the members of a pair through the one reading of the pair.
+TEST_F(MotionSenders, AreSortedByTheirMembersInTheirOrder) {
+  Load({ArmOnGround(), Joint("c", 1, "CylJoint", "mi", "mj"),
+        Motion("m", 11, "c", "ACCL", Lin("1"), {{"jt_type", R"("T")"}}),
+        Motion("u", 12, "c", "VEL", Expr("TIME"),
+               {{"user", "true"}, {"use_markers", "true"}, {"direction", R"("X")"}})});
+  EXPECT_THAT(AskedForBy(ClassifyMotion, "m"),
+              ElementsAre("user", "GetVarname(m)", "use_markers", "value", "type", "lin",
+                          "GetFullLocalVarname(m)", "id", "itype", "ic_disp", "ic_vel", "jt.id",
+                          "jt.type", "jt_type"));
+  EXPECT_THAT(AskedForBy(ClassifyMotion, "u"),
+              ElementsAre("user", "GetVarname(u)", "use_markers", "GetFullLocalVarname(u)", "id",
+                          "itype", "ic_disp", "i.id", "j.id", "direction"));
 }
 
 }  // namespace

@@ -155,5 +155,74 @@ TEST_F(SpringDamperSender, AsksForTheNamesAndIdsFirstAndForAUsersLibraryBeforeIt
           R"(SendOffUserSubTranslationalSpringDamper(1, 0, 6, "s", "s", 21, 11, 2, 1, "1", "lib", "F"))"));
 }
 
+template <SpringForm form>
+void EmitFrom(ModelTraversal& traversal, int index, int count, pksIObject& spring) {
+  EmitSpringDamper(traversal, index, count, spring, form);
+}
+
+// After the names and ids, the types of the stiffness and the damping, and then what the form
+// carries: a linear one the damping's value, the stiffness's, the preload and the free value.
+TEST_F(SpringDamperSender, AsksForBothTypesBeforeAnyValue) {
+  const std::string coil = CoilSpring("s", 6, {{"k", Lin("10")}, {"c", Lin("3")}});
+  const std::string torsion = TorsionSpring("s", 6, {{"kt", Lin("10")}, {"ct", Lin("3")}});
+  const struct {
+    std::string_view mode;
+    void (*emit)(ModelTraversal&, int, int, pksIObject&);
+    std::string spring;
+    Lines then;
+  } cases[] = {
+      {"ABAQUS",
+       EmitFrom<SpringForm::Linear>,
+       coil,
+       {"k.type", "c.type", "c.lin", "k.lin", "f", "len"}},
+      {"Varnost",
+       EmitFrom<SpringForm::Linear>,
+       coil,
+       {"k.type", "c.type", "c.lin", "k.lin", "f", "len"}},
+      {"ABAQUS",
+       EmitFrom<SpringForm::Linear>,
+       torsion,
+       {"kt.type", "ct.type", "ct.lin", "kt.lin", "t", "ang"}},
+      {"Varnost",
+       EmitFrom<SpringForm::Linear>,
+       torsion,
+       {"kt.type", "ct.type", "ct.lin", "kt.lin", "t", "ang"}},
+      {"ABAQUS",
+       EmitFrom<SpringForm::Linear>,
+       CoilSpring("s", 6, {{"k", Expr("K")}}),
+       {"k.type", "c.type"}},
+      {"ABAQUS",
+       EmitFrom<SpringForm::General>,
+       CoilSpring("s", 6, {{"k", Lin("10")}, {"c", Expr("C")}}),
+       {"k.type", "c.type", "f", "len", "c", "type", "expr"}},
+      {"ABAQUS",
+       EmitFrom<SpringForm::General>,
+       TorsionSpring("s", 6, {{"kt", Lin("10")}, {"ct", Expr("C")}}),
+       {"kt.type", "ct.type", "ang", "ct", "type", "expr"}},
+      // Only to tell of a preload that no form carries.
+      {"ABAQUS",
+       EmitFrom<SpringForm::General>,
+       TorsionSpring("s", 6, {{"kt", Expr("K")}, {"ct", Lin("3")}}),
+       {"kt.type", "ct.type", "ang", "kt", "type", "expr", "t"}},
+      {"Varnost",
+       EmitFrom<SpringForm::General>,
+       CoilSpring("s", 6, {{"k", Lin("10")}, {"c", Expr("C")}}),
+       {"k.type", "c.type", "k", "type", "lin", "len", "f", "c", "type", "expr"}},
+  };
+  for (const auto& c : cases) {
+    Load({SolverMode(c.mode), ArmOnGround(), c.spring});
+    Lines expected = {"GetFullLocalVarname(s)",
+                      "GetFullLocalLabel(s)",
+                      "id",
+                      "type",
+                      "i.id",
+                      "j.id",
+                      "b1.id",
+                      "b2.id"};
+    expected.insert(expected.end(), c.then.begin(), c.then.end());
+    EXPECT_EQ(AskedForBy(c.emit, "s"), expected) << c.mode << ' ' << c.spring;
+  }
+}
+
 }  // namespace
 }  // namespace pks2inp
