@@ -91,7 +91,8 @@ void DeckSmith::WriteMeasuringConnector(const OutputNames& names,
   WriteOrientation(names.nodeB, b.xAxis, b.yAxis);
   // Its set is of model text, and so none of the deck's own.
   deckFile.Line("*ELEMENT, TYPE=CONN3D2, ELSET=", Quoted(names.set));
-  deckFile.Data(NextElementNumber(), NameMarkerNode(request.markerI),
+  deckFile.Data(NextElementNumber({.role = NumberOwner::Role::Connector, .connector = &request}),
+                NameMarkerNode(request.markerI),
                 NameMarkerNode(request.markerJ));
   WriteConnectorSection(names.set);
   deckFile.Line(" CARTESIAN, EULER");

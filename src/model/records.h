@@ -40,6 +40,7 @@ struct Rigid_Body {
   int cmMarkerIndex = 0;
   int inertiaMarkerIndex = 0;  // kUnset when the body has none
   int lprfMarkerIndex = 0;
+  std::string name;
   std::string title;
 };
 
@@ -54,6 +55,7 @@ struct Flex_Body {
   std::vector<int> modeIds;
   std::vector<double> modalDampingRatios;  // the first is a substructure's composite damping
   std::vector<double> modeFrequencies;
+  std::string name;
   std::string title;
   InitialVelocities initialVelocity;
   double mass = 0.0;

@@ -43,6 +43,7 @@ void MBS_Writer::SendOffFlexBody(ListPrefix list, const EntityTriple& entity, in
   }
   dataModel.AddFlexBody({.id = entity.id,
                          .cmMarkerIndex = reference.value_or(0),
+                         .name = entity.varname,
                          .title = Title(entity.label),
                          .initialVelocity = velocities,
                          .mass = mass,
