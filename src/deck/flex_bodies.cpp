@@ -23,8 +23,8 @@ constexpr double kWeldDistanceSquared = 1e-6;
 // few of their roundings from it, in the model's length unit.
 double SamePlaceTolerance(Point3 a, Point3 b) {
   constexpr double kFloatRoundings = 4 * std::numeric_limits<float>::epsilon();
-  double size = 0.0;
-  for (const Point3 p : {a, b}) size = std::max({size, std::abs(p.x), std::abs(p.y), std::abs(p.z)});
+  const double size = std::max(
+      {std::abs(a.x), std::abs(a.y), std::abs(a.z), std::abs(b.x), std::abs(b.y), std::abs(b.z)});
   return std::max(1e-6, kFloatRoundings * size);
 }
 
@@ -156,8 +156,9 @@ void DeckSmith::WriteSubstructure(const Flex_Body& body, std::string_view set, i
     deckFile.Line("*NODE, NSET=", Quoted(PartName(body.id, "_MARKERS")));
   }
   for (const int j : unused) {
-    DefineNode(nodes[j],
-               {.role = NumberOwner::Role::UnusedNode, .body = position, .detail = body.nodeIds[j]});
+    DefineNode(
+        nodes[j],
+        {.role = NumberOwner::Role::UnusedNode, .body = position, .detail = body.nodeIds[j]});
     const Point3 local = body.nodePositions[j] + Point3{};  // turns a mesh's "-0." into "0."
     deckFile.Data(nodes[j], FromOrigin(frame, frame.orientation.ToGlobal(local)));
   }
@@ -182,10 +183,9 @@ void DeckSmith::WriteFeaBodies() {
     const std::string mesh = PathFromDeck(deckPath, body.fileSpec);
     deckFile.Line("*INCLUDE, INPUT = ", Path{mesh}, ' ');
     WarnOfPath(log, deckFile, "FEA body", body, mesh);
+    const int position = FlexBodyPosition(body);
     for (const int node : body.nodeIds) {
-      DefineNode(node, {.role = NumberOwner::Role::MeshNode,
-                        .body = FlexBodyPosition(body),
-                        .detail = node});
+      DefineNode(node, {.role = NumberOwner::Role::MeshNode, .body = position, .detail = node});
     }
   }
 }

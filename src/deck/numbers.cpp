@@ -1,4 +1,4 @@
-// The node and element numbers that the deck defines, and the warning where two entities meet at one.
+// The node and element numbers that the deck defines, and the warning where two define one.
 
 #include "base/tables.h"
 #include "deck/deck_smith.h"
@@ -66,22 +66,34 @@ std::string DeckSmith::OwnerName(const NumberOwner& owner) const {
                              : "marker " + WarningName({m.id, m.name, m.label});
   };
   switch (owner.role) {
-    case Role::GlobalOrigin: return "the global origin";
-    case Role::PartNode: return part();
-    case Role::PartMass: return "the mass of " + part();
-    case Role::PartInertia: return "the rotary inertia of " + part();
-    case Role::EulerConnector: return "the Euler connector of " + part();
-    case Role::MarkerOfPart: return Concat(marker(), " of ", part());
-    case Role::MarkerOfFlexBody: return Concat(marker(), " of ", flexBody());
-    case Role::Substructure: return "the substructure of " + flexBody();
-    case Role::UnusedNode: return Concat("attachment node ", owner.detail, " of ", flexBody());
-    case Role::MeshNode: return "the mesh of " + flexBody();
-    case Role::Weld: return "a weld of " + flexBody();
+    case Role::GlobalOrigin:
+      return "the global origin";
+    case Role::PartNode:
+      return part();
+    case Role::PartMass:
+      return "the mass of " + part();
+    case Role::PartInertia:
+      return "the rotary inertia of " + part();
+    case Role::EulerConnector:
+      return "the Euler connector of " + part();
+    case Role::MarkerOfPart:
+      return Concat(marker(), " of ", part());
+    case Role::MarkerOfFlexBody:
+      return Concat(marker(), " of ", flexBody());
+    case Role::Substructure:
+      return "the substructure of " + flexBody();
+    case Role::UnusedNode:
+      return Concat("attachment node ", owner.detail, " of ", flexBody());
+    case Role::MeshNode:
+      return "the mesh of " + flexBody();
+    case Role::Weld:
+      return "a weld of " + flexBody();
     case Role::Connector: {
       const MBS_Connector& c = *owner.connector;
       return WarningName({c.id, c.name, c.label});
     }
-    case Role::None: break;
+    case Role::None:
+      break;
   }
   return "";
 }

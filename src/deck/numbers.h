@@ -38,8 +38,8 @@ struct NumberOwner {
 };
 
 // The numbers of one kind. It keeps only those that can meet: the numbers of its row, which is
-// dense, and those made known with Fix. Any other number is one that the deck counts out itself, and
-// which meets nothing else of that count.
+// dense, and those made known with Fix. Any other number is one that the deck counts out itself,
+// and which meets nothing else of that count.
 class NumberBook {
  public:
   NumberBook() = default;

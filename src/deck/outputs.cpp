@@ -92,8 +92,7 @@ void DeckSmith::WriteMeasuringConnector(const OutputNames& names,
   // Its set is of model text, and so none of the deck's own.
   deckFile.Line("*ELEMENT, TYPE=CONN3D2, ELSET=", Quoted(names.set));
   deckFile.Data(NextElementNumber({.role = NumberOwner::Role::Connector, .connector = &request}),
-                NameMarkerNode(request.markerI),
-                NameMarkerNode(request.markerJ));
+                NameMarkerNode(request.markerI), NameMarkerNode(request.markerJ));
   WriteConnectorSection(names.set);
   deckFile.Line(" CARTESIAN, EULER");
   deckFile.Line(Quoted(names.nodeA), ", ", Quoted(names.nodeB));

@@ -264,13 +264,13 @@ TEST_F(FlexBodies, AMarkerOnItsNodeButForTheRoundingOfTheMeshIsNotNamed) {
   // The host keeps the node at 100000.003 as the 32-bit 100000, within 4 of its roundings (0.048)
   // of 100000.003 but not of 100000.1. Near node 2, at 1, distances up to 1e-6 pass.
   WriteFile("mesh.inp", "*Node\n1, 100000.003, 0., 0.\n2, 1., 0., 0.\n");
-  Translate({Ground(),
-             Entity("arm", "Body", 2,
-                    Concat(R"("Ixx": 0, "useflex": true, "flex": {"$nodes": [1, 100000.003, 0, )",
-                           R"(0, 2, 1, 0, 0], "$interface_nodes": [1, 2], "ABAQUS": {)", kFea,
-                           "}}")),
-             OnNode(21, 1, 100000.003), OnNode(22, 1, 100000.1), OnNode(23, 2, 1.0000005),
-             OnNode(24, 2, 1.000002)});
+  Translate(
+      {Ground(),
+       Entity("arm", "Body", 2,
+              Concat(R"("Ixx": 0, "useflex": true, "flex": {"$nodes": [1, 100000.003, 0, )",
+                     R"(0, 2, 1, 0, 0], "$interface_nodes": [1, 2], "ABAQUS": {)", kFea, "}}")),
+       OnNode(21, 1, 100000.003), OnNode(22, 1, 100000.1), OnNode(23, 2, 1.0000005),
+       OnNode(24, 2, 1.000002)});
   EXPECT_THAT(Warnings(), ElementsAre(AwayFromNode(22, 1, "0.1"), AwayFromNode(24, 2, "2e-06")));
 }
 
