@@ -46,6 +46,7 @@ void DeckSmith::Prepare(const MBS_Model& finishedModel, const std::string& path,
     isPartLprf[model->rigidBodyTable[k].lprfMarkerIndex] = true;
     isPartCentre[model->rigidBodyTable[k].cmMarkerIndex] = true;
   }
+  if (!isRehearsal) FixNumbers();
 }
 
 void DeckSmith::WriteSections() {

@@ -15,6 +15,7 @@
 
 #include "api/log_stream.h"
 #include "deck/deck_file.h"
+#include "deck/numbers.h"
 #include "model/mbs_model.h"
 
 namespace pks2inp {
@@ -83,8 +84,22 @@ class DeckSmith {
   void WriteHistoryData();
   void WriteTemplateText(TemplatePosition position);
 
+  // The numbers that the deck defines: numbers.cpp.
+  void FixNumbers();
+  int NextElementNumber(const NumberOwner& owner);
+  void DefineNode(int number, const NumberOwner& owner);
+  void DefineElement(int number, const NumberOwner& owner);
+  void WarnOfMeeting(std::string_view kind, int number, const NumberOwner& first,
+                     const NumberOwner& second) const;
+  std::string OwnerName(const NumberOwner& owner) const;
+  int PartPosition(const Rigid_Body& part) const {
+    return static_cast<int>(&part - model->rigidBodyTable.data());
+  }
+  int FlexBodyPosition(const Flex_Body& body) const {
+    return static_cast<int>(&body - model->flexBodyTable.data());
+  }
+
   // What the sections share: shared.cpp.
-  int NextElementNumber() { return kFirstElement + elementCounter++; }
   // The marker's own node, for an element or a load to name.
   int NameMarkerNode(int markerIndex);
   // The same, but a part's reference node stands for its LPRF marker where the two coincide.
@@ -135,7 +150,9 @@ class DeckSmith {
   Inertia PartInertia(const Rigid_Body& part) const;
   void WriteGroundPart(const Rigid_Body& ground);
   std::vector<int> OtherMarkers(const Rigid_Body& part);
-  void WriteMarkerNodes(std::string_view set, const std::vector<int>& markerIndexes);
+  // The writer's role is MarkerOfPart or MarkerOfFlexBody.
+  void WriteMarkerNodes(std::string_view set, const std::vector<int>& markerIndexes,
+                        NumberOwner writer);
 
   // flex_bodies.cpp
   struct Weld {
@@ -148,7 +165,8 @@ class DeckSmith {
   void WriteFeaBodies();
   // Answers the index of the first marker on each node of the body, by the node's id.
   FirstIndex<int> WriteMarkersAndWelds(const Flex_Body& body);
-  void WriteWelds(std::string_view set, const std::vector<Weld>& welds);
+  void WriteWelds(std::string_view set, const std::vector<Weld>& welds, const Flex_Body& body);
+  void WarnOfMarkersAwayFromNodes(const Flex_Body& body);
 
   // joints.cpp
   struct JointSection;
@@ -215,6 +233,9 @@ class DeckSmith {
   double endTime = 0.0;
   int samplingSteps = 0;
   int elementCounter = 0;
+  // The rehearsal's stay empty, so that it warns of nothing.
+  NumberBook nodeNumbers;
+  NumberBook elementNumbers;
 
   // Filled with the amplitudes, for the step.
   std::vector<DeckMotionRecord> constantMotions;

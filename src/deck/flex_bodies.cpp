@@ -1,11 +1,14 @@
 // The flexible bodies: substructures, and FEA bodies, whose mesh files the deck includes.
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "base/tables.h"
 #include "deck/deck_smith.h"
 #include "deck/euler_parameters.h"
 #include "host/utilities.h"
+#include "text/numbers.h"
 
 namespace pks2inp {
 namespace {
@@ -15,6 +18,15 @@ constexpr int kFirstUnusedNode = 8000000;
 constexpr int kUnusedNodesPerBody = 1000;
 
 constexpr double kWeldDistanceSquared = 1e-6;
+
+// The host keeps a mesh's coordinates as 32-bit reals: a marker that it places on a node may lie a
+// few of their roundings from it, in the model's length unit.
+double SamePlaceTolerance(Point3 a, Point3 b) {
+  constexpr double kFloatRoundings = 4 * std::numeric_limits<float>::epsilon();
+  const double size = std::max(
+      {std::abs(a.x), std::abs(a.y), std::abs(a.z), std::abs(b.x), std::abs(b.y), std::abs(b.z)});
+  return std::max(1e-6, kFloatRoundings * size);
+}
 
 // A path cannot be shortened or cleaned, and may make a line that the solver does not read whole.
 void WarnOfPath(const Log& log, const DeckFile& deck, std::string_view kind, const Flex_Body& body,
@@ -119,6 +131,7 @@ std::string DeckSmith::SubstructureName(const Flex_Body& body) {
 
 void DeckSmith::WriteSubstructure(const Flex_Body& body, std::string_view set, int blockStart) {
   deckFile.Box(Concat("**   Substructure ", body.title, '/', body.id), 8);
+  const int position = FlexBodyPosition(body);
   const FirstIndex<int> markerOnNode = WriteMarkersAndWelds(body);
   std::vector<int> nodes;
   std::vector<int> unused;  // positions among the attachment nodes
@@ -134,6 +147,7 @@ void DeckSmith::WriteSubstructure(const Flex_Body& body, std::string_view set, i
   deckFile.Line("*ELEMENT, TYPE=z", body.fileSpec.substr(0, colon), ", ELSET=", Quoted(set),
                 ", FILE=", Path{file}, ' ');
   WarnOfPath(log, deckFile, "substructure", body, file);
+  DefineElement(body.id, {.role = NumberOwner::Role::Substructure, .body = position});
   WriteLongElementLine(deckFile, body.id, nodes);
 
   const MBS_Marker& frame = Marker(body.cmMarkerIndex);
@@ -144,6 +158,9 @@ void DeckSmith::WriteSubstructure(const Flex_Body& body, std::string_view set, i
     deckFile.Line("*NODE, NSET=", Quoted(PartName(body.id, "_MARKERS")));
   }
   for (const int j : unused) {
+    DefineNode(
+        nodes[j],
+        {.role = NumberOwner::Role::UnusedNode, .body = position, .detail = body.nodeIds[j]});
     const Point3 local = body.nodePositions[j] + Point3{};  // turns a mesh's "-0." into "0."
     deckFile.Data(nodes[j], FromOrigin(frame, frame.orientation.ToGlobal(local)));
   }
@@ -163,16 +180,44 @@ void DeckSmith::WriteFeaBodies() {
       const std::optional<int> marker = markerOnNode.Find(node);
       if (marker) welds.push_back({kFirstMarkerNode + *marker, node});
     }
-    WriteWelds(PartName(body.id, "_ATTACHMENT_WELDS"), welds);
+    WriteWelds(PartName(body.id, "_ATTACHMENT_WELDS"), welds, body);
+    WarnOfMarkersAwayFromNodes(body);
     const std::string mesh = PathFromDeck(deckPath, body.fileSpec);
     deckFile.Line("*INCLUDE, INPUT = ", Path{mesh}, ' ');
     WarnOfPath(log, deckFile, "FEA body", body, mesh);
+    const int position = FlexBodyPosition(body);
+    for (const int node : body.nodeIds) {
+      DefineNode(node, {.role = NumberOwner::Role::MeshNode, .body = position, .detail = node});
+    }
+  }
+}
+
+// The mesh lies where its file puts it, not where the body's frame puts its nodes; the welds would
+// hold a marker away from its node at the distance between them.
+void DeckSmith::WarnOfMarkersAwayFromNodes(const Flex_Body& body) {
+  if (!log) return;
+  FirstIndex<int> nodeById;
+  for (int j = 0; j < Count(body.nodeIds); ++j) nodeById.Add(body.nodeIds[j], j);
+  for (const int k : MarkersOfBody(body.id)) {
+    const MBS_Marker& marker = Marker(k);
+    const std::optional<int> j = nodeById.Find(marker.flexNodeId);
+    if (!j) continue;
+    const Point3 node = body.nodePositions[*j];
+    const double distance = Length(marker.origin - node);
+    if (distance <= SamePlaceTolerance(marker.origin, node)) continue;
+    log.Line();
+    log.Line("WARNING: Marker ", WarningName({marker.id, marker.name, marker.label}), " lies ",
+             FormatGeneral(distance, 6), model->lengthUnit.empty() ? "" : " ", model->lengthUnit,
+             " from node ", marker.flexNodeId, " of the mesh of flexible body ",
+             WarningName({body.id, body.name, body.title}),
+             ", which the deck includes as its file places it!");
   }
 }
 
 FirstIndex<int> DeckSmith::WriteMarkersAndWelds(const Flex_Body& body) {
   const std::vector<int>& markers = MarkersOfBody(body.id);
-  WriteMarkerNodes(PartName(body.id, "_MARKERS"), markers);
+  WriteMarkerNodes(PartName(body.id, "_MARKERS"), markers,
+                   {.role = NumberOwner::Role::MarkerOfFlexBody, .body = FlexBodyPosition(body)});
 
   FirstIndex<int> markerOnNode;
   std::unordered_map<int, std::vector<int>> placesOnNode;  // the first marker at each place
@@ -192,14 +237,16 @@ FirstIndex<int> DeckSmith::WriteMarkersAndWelds(const Flex_Body& body) {
       welds.push_back({kFirstMarkerNode + *earlier, kFirstMarkerNode + k});
     }
   }
-  WriteWelds(PartName(body.id, "_WELDS"), welds);
+  WriteWelds(PartName(body.id, "_WELDS"), welds, body);
   return markerOnNode;
 }
 
-void DeckSmith::WriteWelds(std::string_view set, const std::vector<Weld>& welds) {
+void DeckSmith::WriteWelds(std::string_view set, const std::vector<Weld>& welds,
+                           const Flex_Body& body) {
   if (welds.empty()) return;
+  const NumberOwner owner{.role = NumberOwner::Role::Weld, .body = FlexBodyPosition(body)};
   BeginConnectorElements(set);
-  for (const Weld& weld : welds) deckFile.Data(NextElementNumber(), weld.node1, weld.node2);
+  for (const Weld& weld : welds) deckFile.Data(NextElementNumber(owner), weld.node1, weld.node2);
   WriteConnectorSection(set);
   deckFile.Line(" WELD,");
 }

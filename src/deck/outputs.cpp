@@ -179,8 +179,8 @@ void DeckSmith::WriteMeasuringConnector(const OutputNames& names, const MBS_Outp
   WriteOrientation(names.nodeB, b.xAxis, b.yAxis);
   // Its set is of model text, and so none of the deck's own.
   deckFile.Line("*ELEMENT, TYPE=CONN3D2, ELSET=", Quoted(names.set));
-  deckFile.Data(NextElementNumber(), NameMarkerNode(request.markerJ),
-                NameMarkerNode(request.markerI));
+  deckFile.Data(NextElementNumber({.role = NumberOwner::Role::Connector, .connector = &request}),
+                NameMarkerNode(request.markerJ), NameMarkerNode(request.markerI));
   WriteConnectorSection(names.set);
   deckFile.Line(" CARTESIAN, EULER");
   deckFile.Line(Quoted(names.nodeA), ", ", Quoted(names.nodeB));

@@ -104,10 +104,12 @@ void DeckSmith::WritePart(const Rigid_Body& part) {
   deckFile.Line("** Mass: ", part.mass, '|');
   deckFile.Line("**|");
   deckFile.Line("*RIGID BODY, REF NODE=", Quoted(centre), ", TIE NSET=", Quoted(tiedNodes));
-  WriteMarkerNodes(centre, {part.cmMarkerIndex});
+  const NumberOwner writer{.role = NumberOwner::Role::MarkerOfPart, .body = PartPosition(part)};
+  WriteMarkerNodes(centre, {part.cmMarkerIndex}, writer);
   WriteOrientation(PartName(part.id, "_CG_AXES"), cmAxes.xAxis, cmAxes.yAxis);
   // The part's reference node, which starts in the global frame.
   deckFile.Line("*NODE, NSET=", Quoted(tiedNodes));
+  DefineNode(part.id, {.role = NumberOwner::Role::PartNode, .body = writer.body});
   deckFile.Data(part.id, Point3{});
   WriteOrientation(lprfAxes, kUnitX, kUnitY);
   WritePartMass(part);
@@ -115,26 +117,30 @@ void DeckSmith::WritePart(const Rigid_Body& part) {
 
   // This connector holds nothing; it measures the part's motion.
   BeginConnectorElements(EulerConnectorName(part));
+  DefineElement(part.id, {.role = NumberOwner::Role::EulerConnector, .body = writer.body});
   deckFile.Data(part.id, kGlobalOriginNode, part.id);
   WriteConnectorSection(EulerConnectorName(part));
   deckFile.Line(" CARTESIAN, EULER");
   deckFile.Line("\"GLOBAL_AXES\", ", Quoted(lprfAxes));
 
-  WriteMarkerNodes(tiedNodes, OtherMarkers(part));
+  WriteMarkerNodes(tiedNodes, OtherMarkers(part), writer);
 }
 
 void DeckSmith::WritePartMass(const Rigid_Body& part) {
   const int centreNode = kFirstMarkerNode + part.cmMarkerIndex;
+  const int position = PartPosition(part);
   const std::string massSet = DeckSet(PartName(part.id, "_MASS"));
   deckFile.Line("*ELEMENT, TYPE=MASS, ELSET=", massSet);
-  deckFile.Data(NextElementNumber(), centreNode);
+  deckFile.Data(NextElementNumber({.role = NumberOwner::Role::PartMass, .body = position}),
+                centreNode);
   deckFile.Line("*MASS, ELSET=", massSet);
   deckFile.Line(part.mass, ',');
 
   const std::string inertiaSet = DeckSet(PartName(part.id, "_INERTIA"));
   const Inertia i = PartInertia(part);
   deckFile.Line("*ELEMENT, TYPE=ROTARYI, ELSET=", inertiaSet);
-  deckFile.Data(NextElementNumber(), centreNode);
+  deckFile.Data(NextElementNumber({.role = NumberOwner::Role::PartInertia, .body = position}),
+                centreNode);
   deckFile.Line("*ROTARY INERTIA, ELSET=", inertiaSet,
                 ", ORIENTATION=", Quoted(PartName(part.id, "_CG_AXES")));
   // The solver takes the tensor's entries, which are the negated products; a zero shows as "-0.".
@@ -157,8 +163,10 @@ void DeckSmith::WriteGroundPart(const Rigid_Body& ground) {
   const std::vector<int> markers = OtherMarkers(ground);
   deckFile.Line("*RIGID BODY, REF NODE=\"GLOBAL_ORIGIN\"",
                 markers.empty() ? "" : ", TIE NSET=\"GROUNDED_NODE_SET\"");
-  WriteMarkerNodes("GROUNDED_NODE_SET", markers);
+  WriteMarkerNodes("GROUNDED_NODE_SET", markers,
+                   {.role = NumberOwner::Role::MarkerOfPart, .body = PartPosition(ground)});
   deckFile.Line("*NODE, NSET=\"GLOBAL_ORIGIN\"");
+  DefineNode(kGlobalOriginNode, {.role = NumberOwner::Role::GlobalOrigin});
   deckFile.Data(kGlobalOriginNode, Point3{});
   WriteOrientation("GLOBAL_AXES", kUnitX, kUnitY);
   deckFile.Line("*BOUNDARY");
@@ -177,10 +185,15 @@ std::vector<int> DeckSmith::OtherMarkers(const Rigid_Body& part) {
   return markers;
 }
 
-void DeckSmith::WriteMarkerNodes(std::string_view set, const std::vector<int>& markerIndexes) {
+void DeckSmith::WriteMarkerNodes(std::string_view set, const std::vector<int>& markerIndexes,
+                                 NumberOwner writer) {
   if (markerIndexes.empty()) return;
   deckFile.Line("*NODE, NSET=", Quoted(set));
-  for (const int k : markerIndexes) deckFile.Data(kFirstMarkerNode + k, Marker(k).origin);
+  for (const int k : markerIndexes) {
+    writer.detail = k;
+    DefineNode(kFirstMarkerNode + k, writer);
+    deckFile.Data(kFirstMarkerNode + k, Marker(k).origin);
+  }
 }
 
 }  // namespace pks2inp

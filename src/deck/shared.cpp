@@ -39,7 +39,8 @@ void DeckSmith::BeginConnectorElements(std::string_view set) {
 }
 
 int DeckSmith::WriteElementLine(const MBS_Connector& connector) {
-  const int element = NextElementNumber();
+  const int element =
+      NextElementNumber({.role = NumberOwner::Role::Connector, .connector = &connector});
   deckFile.Data(element, NodeJ(connector), NodeI(connector));
   return element;
 }

@@ -40,6 +40,7 @@ struct Rigid_Body {
   int cmMarkerIndex = 0;
   int inertiaMarkerIndex = 0;  // kUnset when the body has none
   int lprfMarkerIndex = 0;
+  std::string name;
   std::string title;
 };
 

@@ -52,6 +52,7 @@ void MBS_Writer::SendOffRigidBody(ListPrefix list, const EntityTriple& entity, b
              dataModel.rigidBodyTable.front().title, "] is grounded in its place!");
   }
   Rigid_Body body{mass, inertia, velocities, entity.id, isGround};
+  body.name = entity.varname;
   body.title = Title(entity.label);
   body.cmMarkerIndex = ClaimMarker(dataModel, markers.cmMarkerId, MarkerUsage::CentreOfMass);
   if (body.cmMarkerIndex == 0 && !dataModel.rigidBodyTable.empty()) {  // the ground needs none

@@ -33,9 +33,9 @@ const std::string kCms =
     R"("input_type": "CMS", "z_num": 1, "func_sup": {"global_value": "lib.v2/arm.sup"})";
 const std::string kFea = R"("input_type": "FEA", "func_inp": {"global_value": "mesh.inp"})";
 
-std::string OnNode(int id, int node, double x) {
+std::string OnNode(int id, int node, double x, double y = 0) {
   return Marker(Concat('m', id), id, "arm",
-                Concat("\"node_id\": ", node, ", ", Xyz("origin", x, 0, 0)));
+                Concat("\"node_id\": ", node, ", ", Xyz("origin", x, y, 0)));
 }
 
 TEST_F(FlexBodies, MarkersAtOnePlaceOfANodeAreWeldedAndTheFirstOneAttachesIt) {
@@ -245,6 +245,44 @@ TEST_F(FlexBodies, AMeshIsIncludedAndWeldedToItsMarkers) {
                         Fields({"7000001", "9000005", "1"}), Fields({"7000002", "9000003", "3"}),
                         R"(*CONNECTOR SECTION, ELSET="PART/2_ATTACHMENT_WELDS")", " WELD,",
                         "*INCLUDE, INPUT = mesh.inp "}));
+}
+
+// The deck includes the mesh as its file places it, wherever the body's frame places its nodes.
+std::string AwayFromNode(int markerId, int node, std::string_view distance) {
+  return Concat("WARNING: Marker [m", markerId, "] (m", markerId, ", id ", markerId, ") lies ",
+                distance, " METER from node ", node,
+                " of the mesh of flexible body [arm] (arm, id 2), which the deck includes as its "
+                "file places it!");
+}
+
+TEST_F(FlexBodies, AMarkerOfAMeshAwayFromItsNodeIsNamedWithTheDistance) {
+  WriteFile("mesh.inp", "*Node\n1, 1., 0., 0.\n2, 2., 0., 0.\n3, 3., 0., 0.\n");
+  // Moved by (300, 400, 0), node 1 lies at (301, 400, 0), 500 from (1, 0, 0) of the mesh; m22
+  // stays on node 2.
+  Translate({Ground(), FlexBody("arm", 2, 3, kFea, Xyz("origin", 300, 400, 0)),
+             OnNode(21, 1, 301, 400), OnNode(22, 2, 2)});
+  EXPECT_THAT(Warnings(), ElementsAre(AwayFromNode(21, 1, "500")));
+  // Turned so that its x axis is (0.6, 0.8, 0), node 3 lies at (1.8, 2.4, 0), sqrt(1.2^2 + 2.4^2)
+  // = sqrt(7.2) = 2.6832816 from (3, 0, 0).
+  Translate({Ground(),
+             FlexBody("arm", 2, 3, kFea,
+                      R"("xaxis": {"x": 0.6, "y": 0.8}, "yaxis": {"x": -0.8, "y": 0.6})"),
+             OnNode(21, 3, 1.8, 2.4)});
+  EXPECT_THAT(Warnings(), ElementsAre(AwayFromNode(21, 3, "2.68328")));
+}
+
+TEST_F(FlexBodies, AMarkerOnItsNodeButForTheRoundingOfTheMeshIsNotNamed) {
+  // The host keeps the node at 100000.003 as the 32-bit 100000, within 4 of its roundings (0.048)
+  // of 100000.003 but not of 100000.1. Near node 2, at 1, distances up to 1e-6 pass.
+  WriteFile("mesh.inp", "*Node\n1, 100000.003, 0., 0.\n2, 1., 0., 0.\n");
+  Translate(
+      {Ground(),
+       Entity("arm", "Body", 2,
+              Concat(R"("Ixx": 0, "useflex": true, "flex": {"$nodes": [1, 100000.003, 0, )",
+                     R"(0, 2, 1, 0, 0], "$interface_nodes": [1, 2], "ABAQUS": {)", kFea, "}}")),
+       OnNode(21, 1, 100000.003), OnNode(22, 1, 100000.1), OnNode(23, 2, 1.0000005),
+       OnNode(24, 2, 1.000002)});
+  EXPECT_THAT(Warnings(), ElementsAre(AwayFromNode(22, 1, "0.1"), AwayFromNode(24, 2, "2e-06")));
 }
 
 TEST_F(FlexBodies, FilesAreNamedFromTheDirectoryOfTheDeckOrElseAsGiven) {

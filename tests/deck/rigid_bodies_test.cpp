@@ -153,8 +153,15 @@ TEST_F(RigidBodies, AGroundThatIsNotFirstIsWarnedAbout) {
 TEST_F(RigidBodies, APartWithoutItsCentreOfMassMarkerIsWarnedAbout) {
   Translate({Ground(), Entity("arm", "Body", 2, R"("$label": "Arm", "Ixx": 1, "cm": {"id": 20})")},
             {"node 9000000 is defined twice"});
-  EXPECT_THAT(Warnings(), ElementsAre("WARNING: [Arm] (arm, id 2) has no centre of mass: "
-                                      "marker 20 is not found and the ground takes its place!"));
+  // The ground ties its built-in marker to itself, and the arm takes that marker's node for its
+  // centre.
+  EXPECT_THAT(
+      Warnings(),
+      ElementsAre("WARNING: [Arm] (arm, id 2) has no centre of mass: "
+                  "marker 20 is not found and the ground takes its place!",
+                  "WARNING: Both the built-in ground marker of part [B_Ground] (B_Ground, "
+                  "id 1) and the built-in ground marker of part [Arm] (arm, id 2) define "
+                  "node 9000000: the solver will not read the deck as the model means it!"));
 }
 
 // An arm whose inertia 1, 2, 3 with the product Ixy 0.5 is given in the axes of its inertia
