@@ -49,10 +49,14 @@ bool IsPlainFileOrNothing(const std::string& path) {
   return (attributes & kNotPlain) == 0;
 }
 
-// False, with errno saying why, when the name is taken or cannot be made.
+// False, with errno saying why, when the name is taken or cannot be made. The folder is there, so
+// a name that the system calls missing or invalid is one too long for it.
 bool CreateNew(const std::string& name, const std::string& /*earlier*/) {
   const int file = _open(name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL, _S_IREAD | _S_IWRITE);
-  if (file < 0) return false;
+  if (file < 0) {
+    if (errno == ENOENT || errno == EINVAL) errno = ENAMETOOLONG;
+    return false;
+  }
   _close(file);
   return true;
 }
