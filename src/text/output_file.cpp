@@ -24,6 +24,20 @@ std::error_code SystemError() {
                     : std::make_error_code(std::errc::io_error);
 }
 
+// Where the system's reason, "File exists", would name no file that the user gave.
+class AllNamesTakenCategory final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "temporary file"; }
+  std::string message(int /*condition*/) const override {
+    return "All the names for a temporary file beside it are taken";
+  }
+};
+
+std::error_code AllNamesTaken() {
+  static const AllNamesTakenCategory category;
+  return {1, category};
+}
+
 // Paths are given to the system as the bytes they are, as the file streams give them.
 #ifdef _WIN32
 
@@ -35,10 +49,14 @@ bool IsPlainFileOrNothing(const std::string& path) {
   return (attributes & kNotPlain) == 0;
 }
 
-// False, with errno saying why, when the name is taken or cannot be made.
+// False, with errno saying why, when the name is taken or cannot be made. The folder is there, so
+// a name that the system calls missing or invalid is one too long for it.
 bool CreateNew(const std::string& name, const std::string& /*earlier*/) {
   const int file = _open(name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL, _S_IREAD | _S_IWRITE);
-  if (file < 0) return false;
+  if (file < 0) {
+    if (errno == ENOENT || errno == EINVAL) errno = ENAMETOOLONG;
+    return false;
+  }
   _close(file);
   return true;
 }
@@ -75,7 +93,8 @@ std::error_code MoveIntoPlace(const std::string& from, const std::string& to) {
 
 #endif
 
-// A new, empty file beside the path; none, with errno saying why, when no name is free.
+// A new, empty file beside the path; none, with errno saying why, when it cannot be made: EEXIST
+// when no name is free.
 std::string CreateBeside(const std::string& path) {
   for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
     std::string name = attempt == 0 ? path + ".tmp" : Concat(path, '.', attempt, ".tmp");
@@ -113,6 +132,7 @@ std::error_code ReplacingFile::Open(const std::string& filePath) {
       }
       return error;
     }
+    if (errno == EEXIST) return error = AllNamesTaken();
     // Any other failure would fail in place too, or there lose the earlier file.
     if (errno != EACCES && errno != ENAMETOOLONG) return error = SystemError();
     errno = 0;

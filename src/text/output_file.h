@@ -30,7 +30,8 @@ class ReplacingFile {
   // Removes what it wrote, unless that was put in place.
   ~ReplacingFile();
 
-  // Each answers the system's reason of the first failure so far, none while all goes well.
+  // Each answers the reason of the first failure so far, none while all goes well: the system's,
+  // or that every name beside the path is taken.
   std::error_code Open(const std::string& path);
   void Write(std::string_view text);
   std::error_code Close();

@@ -1,6 +1,7 @@
 // pks-host: loads a model file and the plug-in, and calls the plug-in's exports.
 
 #include <algorithm>
+#include <csignal>
 #include <iostream>
 #include <optional>
 #include <span>
@@ -109,5 +110,10 @@ ExitStatus Run(std::span<const std::string> arguments) {
 }  // namespace standin
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+  // A file that would grow beyond the process's limit is then a write that fails, which the
+  // plug-in reports and cleans up after, rather than the end of the process.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   return static_cast<int>(standin::Run(std::vector<std::string>(argv + 1, argv + argc)));
 }

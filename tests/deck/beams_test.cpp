@@ -203,6 +203,14 @@ TEST_F(Beams, TakeAPoissonRatioWithinRoundingOfZeroOrAHalfWithoutAWarning) {
   EXPECT_THAT(deck, HasLines({"*ELASTIC", Fields({"2.1", "0.5"})}));
 }
 
+// Read at 15 digits, E is 1.99999999999999, and E/(2G) - 1 about -5e-15: not 0, but within
+// rounding of it.
+TEST_F(Beams, TakeARatioJustBelowZeroAsZeroWithoutAWarning) {
+  Translate({ArmOnGround(), Beam("b", "RECTANGULAR", R"("E": 1.99999999999999, "G": 1)")});
+  EXPECT_THAT(Warnings(), IsEmpty());
+  EXPECT_THAT(deck, HasLines({"*ELASTIC", Fields({"2.", "0."})}));
+}
+
 TEST_F(Beams, NameTheirDampingRatioUnlessItIsZero) {
   Translate({ArmOnGround(), Beam("damped", "CIRCULAR", R"("E": 260, "G": 100, "cratio": 0.05)"),
              Beam("undamped", "RECTANGULAR", R"("E": 260, "G": 100, "cratio": 0)"),

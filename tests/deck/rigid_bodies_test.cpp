@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "tests/support/translation_test.h"
 #include "text/text.h"
 
@@ -209,6 +212,48 @@ TEST_F(RigidBodies, AnInertiaGivenInTheAxesOfTheInertiaMarkerIsTurnedIntoThoseOf
              Marker("turned", 12, "B_Ground",
                     Concat(Xyz("origin", 0, 7, 0), ", ", Xyz("xaxis", 0, 1, 0), ", ",
                            Xyz("yaxis", -1, 0, 0)))});
+  EXPECT_THAT(deck, HasLines({kRotaryInertia, Fields({"1.", "2.", "3.", "-0.5", "-0.", "-0."})}));
+  EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+// The inertia marker's axes turned by an angle about z: x is the centre's (c, s, 0), y (-s, c, 0).
+std::string TurnedAboutZ(double angle) {
+  const double c = std::cos(angle);
+  const double s = std::sin(angle);
+  return Concat(Xyz("xaxis", c, s, 0), ", ", Xyz("yaxis", -s, c, 0));
+}
+
+TEST_F(RigidBodies, AnInertiaIsTurnedByAnyAngleButOneWithinRounding) {
+  // 30 degrees: c² = 0.75, s² = 0.25, cs = 0.4330127. R, whose columns are the marker's axes,
+  // is [[c, -s], [s, c]] in x and y, and the tensor there [[1, -0.5], [-0.5, 2]], the products
+  // negated. R T R^T has
+  //   xx = c²·1 - 2cs·(-0.5) + s²·2 = 0.75 + 0.4330127 + 0.5 = 1.6830127,
+  //   yy = s²·1 + 2cs·(-0.5) + c²·2 = 0.25 - 0.4330127 + 1.5 = 1.3169873,
+  //   xy = cs·(1 - 2) + (c² - s²)·(-0.5) = -0.4330127 - 0.25 = -0.6830127,
+  // which the deck writes as the negated product -Ixy. R^T T R would give 0.8169873, 2.1830127
+  // and 0.1830127.
+  Translate({ArmWithInertiaMarker("", TurnedAboutZ(std::numbers::pi / 6))});
+  EXPECT_THAT(deck, HasLines({kRotaryInertia, Fields({"1.6830127", "1.3169873", "3.", "-0.6830127",
+                                                      "-0.", "-0."})}));
+  EXPECT_THAT(Warnings(), IsEmpty());
+
+  // 4e-7: the axes differ by 8e-7 in the sum of their components, less than 1e-6, and so are the
+  // same. The tensor is left as given, where turning it would write 1.0000004, 1.9999996 and
+  // -0.5000004.
+  Translate({ArmWithInertiaMarker("", TurnedAboutZ(4e-7))});
+  EXPECT_THAT(deck, HasLines({kRotaryInertia, Fields({"1.", "2.", "3.", "-0.5", "-0.", "-0."})}));
+}
+
+// An inertia marker that is not in the model (here: inactive) is none: the inertia is taken as
+// given, in the axes of the centre of mass, which lies away from the origin and is turned.
+TEST_F(RigidBodies, AnInertiaMarkerThatIsMissingLeavesTheInertiaAsGiven) {
+  const std::string arm = Concat(
+      R"("arm": {"$type": "Body", "$label": "Arm", "id": 2, "usecm": true,
+      "mass": 1, "Ixx": 1, "Iyy": 2, "Izz": 3, "Ixy": 0.5, "useim": true, )",
+      Marker("cm", 20, "arm",
+             Concat(Xyz("origin", 0, 0, 5), ", ", TurnedAboutZ(std::numbers::pi / 6))),
+      ", ", Marker("im", 21, "arm", R"("$active": false)"), '}');
+  Translate({Ground(), arm});
   EXPECT_THAT(deck, HasLines({kRotaryInertia, Fields({"1.", "2.", "3.", "-0.5", "-0.", "-0."})}));
   EXPECT_THAT(Warnings(), IsEmpty());
 }

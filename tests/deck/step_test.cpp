@@ -10,6 +10,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -65,6 +66,8 @@ TEST_F(Step, TheDatasetsChooseTheProcedure) {
                                           {"alpha", "-0.0512345678"},
                                           {"haftol", "123456.789"}})},
        {"*DYNAMIC, ALPHA=-0.051234568, HAFTOL=123456.79"}},
+      {{DataSet("DS_ABAQUS_dyn_simopts", {{"alpha", "-0.3"}, {"haftol", "1e9"}})},
+       {"*DYNAMIC, ALPHA=-0.3", Fields({"0.001", "1."})}},
       {{isStatic, DataSet("DS_ABAQUS_stat_simopts", {{"damping_factor", "0.000212345678"}})},
        {"*STATIC, FACTOR=0.00021234568"}},
       // A member of the wrong type and a dataset of another name change nothing.
@@ -177,6 +180,20 @@ TEST_F(Step, ATemplateLineWithAControlByteGoesAsWrittenWithAWarningInEnglish) {
   expected.insert(expected.begin() + 11,
                   "WARNING: The 102th template is illegal for this translator. ");
   EXPECT_EQ(Warnings(), expected);
+}
+
+// The solver reads 256 characters of a line: a line of 256 is no warning, one of 257 is.
+TEST_F(Step, ATemplateLineAsLongAsTheSolverReadsIsNoWarning) {
+  const auto preprint = [](std::size_t blanks) {
+    return Concat("*PREPRINT,", std::string(blanks, ' '), "ECHO=NO");  // 17 and the blanks
+  };
+  Translate({ArmOnGround(), Template(1, Concat(R"(<@ABAQ/MODEL/TAIL>\n)", preprint(239)))});
+  EXPECT_THAT(Warnings(), IsEmpty());
+  EXPECT_THAT(deck, Contains(preprint(239)));
+
+  Translate({ArmOnGround(), Template(1, Concat(R"(<@ABAQ/MODEL/TAIL>\n)", preprint(240)))},
+            {"line too long: " + preprint(240)});
+  EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("has a line of 257 characters")));
 }
 
 TEST_F(Step, AnIllegalTemplateIsReportedAndDropped) {

@@ -220,6 +220,7 @@ TEST_F(Translation, ADeckThatCannotBeWrittenWholeIsAnErrorThatSaysWhy) {
       {R"(deck.inp\u0000.old)", "deck.inp .old", std::errc::invalid_argument},
       {R"(missing\r\n/deck.inp)", "missing  /deck.inp", std::errc::no_such_file_or_directory},
       {longPath, longPath.substr(0, 1023) + "...", std::errc::filename_too_long},
+      {longPath.substr(0, 1023), longPath.substr(0, 1023), std::errc::filename_too_long},
   };
   for (const auto& [given, shown, reason] : cases) {
     Translate({ArmOnGround(), SolverMode("ABAQUS", given)});

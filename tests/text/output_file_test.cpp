@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tests/support/host_test.h"
+#include "text/text.h"
 
 namespace pks2inp {
 namespace {
@@ -52,6 +53,33 @@ TEST_F(OutputFile, IsWrittenUnderANameThatNoOtherFileHas) {
   EXPECT_EQ(ReadFile("out.txt"), "the second\n");
   EXPECT_EQ(ReadFile("out.txt.tmp"), "a file of its own\n");
   EXPECT_THAT(FilesHere(), ElementsAre("out.txt", "out.txt.tmp"));
+}
+
+// "out.txt.tmp", then "out.txt.1.tmp" to "out.txt.99.tmp": the last of them is taken when it is
+// the only one free. With none free, the file is not written, and the reason says so.
+TEST_F(OutputFile, HasAHundredNamesBesideThePath) {
+  WriteFile("out.txt", kEarlier);
+  WriteFile("out.txt.tmp", "taken\n");
+  for (int n = 1; n < 99; ++n) WriteFile(Concat("out.txt.", n, ".tmp"), "taken\n");
+  {
+    ReplacingFile file;
+    EXPECT_EQ(file.Open("out.txt"), std::error_code());
+    EXPECT_TRUE(std::filesystem::exists("out.txt.99.tmp"));
+    file.Write("the new one\n");
+    EXPECT_EQ(file.Close(), std::error_code());
+  }
+  EXPECT_EQ(ReadFile("out.txt"), "the new one\n");
+  EXPECT_EQ(FilesHere().size(), 100);
+
+  WriteFile("out.txt.99.tmp", "taken\n");
+  ReplacingFile file;
+  const std::error_code error = file.Open("out.txt");
+  EXPECT_EQ(error.message(), "All the names for a temporary file beside it are taken");
+  file.Write("another one\n");
+  EXPECT_EQ(file.Close(), error);
+  EXPECT_EQ(ReadFile("out.txt"), "the new one\n");
+  EXPECT_EQ(ReadFile("out.txt.99.tmp"), "taken\n");
+  EXPECT_EQ(FilesHere().size(), 101);  // and so no "out.txt.100.tmp"
 }
 
 TEST_F(OutputFile, KeepsThePermissionsOfTheEarlierOne) {
