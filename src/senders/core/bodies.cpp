@@ -17,12 +17,13 @@ BodyRecord ReadBodyRecord(const Members& m, const Members& shared, bool hasInert
   record.useLprf = shared.Flag("uselprf");  // before "useim" on purpose: the order is fixed
   record.useIm = hasInertia && shared.Flag("useim");
   record.cmMarkerId = m.Int("cm.id");
-  if (hasInertia) record.imMarkerId = m.Int("im.id");
-  record.lprfMarkerId = m.Int("lprf.id");
-  if (record.IsGround()) {
+  if (record.IsGround()) {  // its other markers are not asked for
     record.imMarkerId = record.lprfMarkerId = record.cmMarkerId;
     record.spareMarkerId1 = record.spareMarkerId2 = record.cmMarkerId;
+    return record;
   }
+  if (hasInertia) record.imMarkerId = m.Int("im.id");
+  record.lprfMarkerId = m.Int("lprf.id");
   return record;
 }
 

@@ -93,7 +93,7 @@ TEST_F(BodySenders, AMarkerSaysWhatItSitsOn) {
 
 // Whether it is a side of a pair, its kind, and then its names, flags and markers.
 TEST_F(BodySenders, ABodyIsAskedForItsKindFirst) {
-  Load({Entity("point", "Body", 3),
+  Load({Ground(), Entity("point", "Body", 3),
         Body("link", 4, R"("useflex": true, "flex": {"$type": "Flexbody"})"), Body("arm", 2)});
   EXPECT_THAT(AskedForBy(CollectBody, "link"),
               ElementsAre("GetVarname(link)", "Ixx", "useflex", "flex", "GetFullLocalVarname(link)",
@@ -104,6 +104,10 @@ TEST_F(BodySenders, ABodyIsAskedForItsKindFirst) {
   EXPECT_THAT(AskedForBy(CollectBody, "point"),
               ElementsAre("GetVarname(point)", "Ixx", "GetFullLocalVarname(point)", "id", "usecm",
                           "uselprf", "cm.id", "lprf.id"));
+  // The ground's markers are all its cm marker, the only one it is asked for.
+  EXPECT_THAT(AskedForBy(CollectBody, "B_Ground"),
+              ElementsAre("GetVarname(B_Ground)", "Ixx", "useflex", "GetFullLocalVarname(B_Ground)",
+                          "id", "usecm", "uselprf", "useim", "cm.id"));
 }
 
 // Its id and names, then what its body is and the body's id, then its frame. A marker that its
