@@ -209,8 +209,7 @@ void DeckSmith::WarnOfMarkersAwayFromNodes(const Flex_Body& body) {
     // In the model's length unit, as every length of the log.
     log.Line("WARNING: Marker ", WarningName({marker.id, marker.name, marker.label}), " lies ",
              FormatGeneral(distance, 6), " away from node ", marker.flexNodeId,
-             " of the mesh of flexible body ",
-             WarningName({body.id, body.name, body.title}),
+             " of the mesh of flexible body ", WarningName({body.id, body.name, body.title}),
              ", which the deck includes as its file places it!");
   }
 }
