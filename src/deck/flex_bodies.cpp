@@ -206,10 +206,10 @@ void DeckSmith::WarnOfMarkersAwayFromNodes(const Flex_Body& body) {
     const double distance = Length(marker.origin - node);
     if (distance <= SamePlaceTolerance(marker.origin, node)) continue;
     log.Line();
+    // In the model's length unit, as every length of the log.
     log.Line("WARNING: Marker ", WarningName({marker.id, marker.name, marker.label}), " lies ",
-             FormatGeneral(distance, 6), model->lengthUnit.empty() ? "" : " ", model->lengthUnit,
-             " from node ", marker.flexNodeId, " of the mesh of flexible body ",
-             WarningName({body.id, body.name, body.title}),
+             FormatGeneral(distance, 6), " away from node ", marker.flexNodeId,
+             " of the mesh of flexible body ", WarningName({body.id, body.name, body.title}),
              ", which the deck includes as its file places it!");
   }
 }

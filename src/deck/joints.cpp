@@ -137,8 +137,8 @@ void DeckSmith::WriteJoint(const JointSection& section, const MBS_Connector& joi
   if (section.NeedsCrossedZAxes() && Length(axes.j.b) <= kParallel) {
     WarnOfConnector(joint,
                     "has markers I and J whose z axes are parallel at the start: the second "
-                    "direction of its orientation, their cross product, is the zero vector, of "
-                    "which the solver builds no frame");
+                    "direction of its orientation, their cross product, is at most a millionth "
+                    "long, and gives the solver no frame, or one that the model does not mean");
   }
 
   RegisterConnector(joint, WriteConnectorElement(set, joint),

@@ -250,7 +250,7 @@ TEST_F(FlexBodies, AMeshIsIncludedAndWeldedToItsMarkers) {
 // The deck includes the mesh as its file places it, wherever the body's frame places its nodes.
 std::string AwayFromNode(int markerId, int node, std::string_view distance) {
   return Concat("WARNING: Marker [m", markerId, "] (m", markerId, ", id ", markerId, ") lies ",
-                distance, " METER from node ", node,
+                distance, " away from node ", node,
                 " of the mesh of flexible body [arm] (arm, id 2), which the deck includes as its "
                 "file places it!");
 }

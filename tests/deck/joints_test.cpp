@@ -76,8 +76,8 @@ TEST_F(JointSections, EachKindHasItsBannerAxesAndConnection) {
 TEST_F(JointSections, AJointThatCrossesParallelZAxesIsWarnedAbout) {
   const std::string warning =
       "WARNING: [j] (j, id 5) has markers I and J whose z axes are parallel at the start: the "
-      "second direction of its orientation, their cross product, is the zero vector, of which the "
-      "solver builds no frame!";
+      "second direction of its orientation, their cross product, is at most a millionth long, and "
+      "gives the solver no frame, or one that the model does not mean!";
   const struct {
     std::string type;
     std::string axesI;
@@ -95,9 +95,11 @@ TEST_F(JointSections, AJointThatCrossesParallelZAxesIsWarnedAbout) {
     Translate({ArmOnGround(c.axesI), Joint("j", 5, c.type, "mi", "mj")});
     EXPECT_EQ(Warnings(), c.warns ? Lines{warning} : Lines{}) << c.type << ' ' << c.axesI;
   }
-  // The deck stays as it was: the zero vector.
+  // The deck stays as it was: the zero vector, or one of sin 1e-7 = 1e-7 along global x.
   Translate({ArmOnGround(), Joint("j", 5, "UJoint", "mi", "mj")});
   EXPECT_THAT(deck, Contains(Fields({"0.", "0.", "1.", "0.", "0.", "0."})).Times(2));
+  Translate({ArmOnGround(TurnedAboutX(1e-7)), Joint("j", 5, "UJoint", "mi", "mj")});
+  EXPECT_THAT(deck, Contains(Fields({"0.", "0.", "1.", "1.00000E-07", "0.", "-0."})).Times(2));
 }
 
 TEST_F(JointSections, BallAndFixedJointsShareASetAndComeFirst) {
