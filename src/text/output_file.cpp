@@ -49,8 +49,9 @@ bool IsPlainFileOrNothing(const std::string& path) {
   return (attributes & kNotPlain) == 0;
 }
 
-// False, with errno saying why, when the name is taken or cannot be made. The folder is there, so
-// a name that the system calls missing or invalid is one too long for it.
+// False, with errno saying why, when the name is taken or cannot be made. The folder was there, so
+// a name that the system calls missing or invalid is taken for one too long for it; were the
+// folder gone since, writing in place fails with its own reason.
 bool CreateNew(const std::string& name, const std::string& /*earlier*/) {
   const int file = _open(name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL, _S_IREAD | _S_IWRITE);
   if (file < 0) {
