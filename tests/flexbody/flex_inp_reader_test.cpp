@@ -170,6 +170,11 @@ TEST_F(InpReader, EachKeywordThatTheSolverAppliesAndTheReaderDoesNotIsWarnedOf) 
        "0\n",
        {"The *SYSTEM on line 1 will be ignored: the nodes after it will be read as if given in "
         "global coordinates."}},
+      // A keyword line that goes on in the next lines is named by its first.
+      {"** note\n*NODE,\n** note\nSYSTEM=C\n1, 10., 90., 5.\n*NSET, NSET=ends,\nELSET=rod\n",
+       {"The *NODE on line 2 gives cylindrical coordinates, which will be read as x, y and z.",
+        "The *NSET on line 6 will lack the nodes of the elements that it names: elements are not "
+        "read."}},
       {"*NODE, NSET=all, INPUT=\"all nodes.inp\"\n*INCLUDE, INPUT=\"more nodes.inp\"\n",
        {"The *NODE on line 1 takes its nodes from \"all nodes.inp\", which is not read.",
         "The *INCLUDE on line 2 will be ignored: \"more nodes.inp\" is not read."}},
