@@ -81,4 +81,9 @@ inline double AbsoluteDifference(const Orientation& a, const Orientation& b) {
          AbsoluteDifference(a.zAxis, b.zAxis);
 }
 
+// Axes that differ by less than this in the sum of their components are the same.
+inline bool AreSameAxes(const Orientation& a, const Orientation& b) {
+  return AbsoluteDifference(a, b) <= 1e-6;
+}
+
 }  // namespace pks2inp

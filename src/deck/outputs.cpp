@@ -21,9 +21,6 @@ struct MeasuredQuantity {
 constexpr MeasuredQuantity kMeasuredQuantities[] = {
     {"DISPLACEMENT", "displacement"}, {"VELOCITY", "velocity"}, {"ACCELERATION", "acceleration"}};
 
-// Of the sums of the absolute differences of their components.
-constexpr double kSameAxes = 1e-6;
-
 // The body that a marker is on: its position among the rigid bodies, 0 being the ground, or among
 // the flexible ones.
 struct Carrier {
@@ -57,7 +54,7 @@ bool Moves(const MBS_Model& model, int markerIndex) {
 // Whether the marker's axes are those, and turn with them.
 bool HasAxes(const MBS_Model& model, int markerIndex, const ForceAxes& axes) {
   return IsFixedTo(model, markerIndex, axes.marker) &&
-         AbsoluteDifference(model.markerTable[markerIndex].orientation, axes.axes) <= kSameAxes;
+         AreSameAxes(model.markerTable[markerIndex].orientation, axes.axes);
 }
 
 void WarnOfOutput(const Log& log, std::string_view quantity, const EntityTriple& output,

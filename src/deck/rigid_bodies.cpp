@@ -9,9 +9,6 @@
 namespace pks2inp {
 namespace {
 
-// Axes that differ by less than this, in the sum of the components, are the same.
-constexpr double kSameAxes = 1e-6;
-
 std::string EulerConnectorName(const Rigid_Body& part) { return Concat("PART_LPRF/", part.id); }
 
 void WriteInitialVelocities(DeckFile& deck, const Rigid_Body& part) {
@@ -155,7 +152,7 @@ Inertia DeckSmith::PartInertia(const Rigid_Body& part) const {
   if (im <= 0 || im == part.cmMarkerIndex) return part.inertia;
   const Orientation& inertiaAxes = Marker(im).orientation;
   const Orientation& cmAxes = Marker(part.cmMarkerIndex).orientation;
-  if (AbsoluteDifference(inertiaAxes, cmAxes) <= kSameAxes) return part.inertia;
+  if (AreSameAxes(inertiaAxes, cmAxes)) return part.inertia;
   return InCentreOfMassAxes(part.inertia, inertiaAxes, cmAxes);
 }
 

@@ -45,8 +45,9 @@ void MBS_Writer::SendOffEntityOutputRequest(ListPrefix list, const EntityTriple&
 }
 
 void MBS_Writer::SendOffRequestOutputId(int outputId) {
-  if (!dataModel.outputRequestTable.empty())
+  if (!dataModel.outputRequestTable.empty()) {
     dataModel.outputRequestTable.back().outputId = outputId;
+  }
 }
 
 }  // namespace pks2inp

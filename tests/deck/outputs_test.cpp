@@ -296,6 +296,7 @@ TEST_F(GeneralOutputs, OfForcesSayWhereTheConnectorReportsOtherwise) {
     std::string_view side;
     std::string_view rm;
     std::vector<std::string_view> warnings;
+    bool turnsJ = false;  // mj gets the axes of mr
   };
   const std::string_view jSide =
       "asks for the force on marker J, but the solver reports one force of the connector for "
@@ -307,7 +308,8 @@ TEST_F(GeneralOutputs, OfForcesSayWhereTheConnectorReportsOtherwise) {
       "asks for the force of a coil spring, of which the solver reports only the force along the "
       "spring!";
   // The ball joint's connector has no orientation, and so the global axes. The hinge's x axis is
-  // the z axis of mj, global z, and its y axis that of mj: the axes of mr. The bushing's are mj's.
+  // the z axis of mj, global z, and its y axis that of mj: the axes of mr. The bushing's are mj's,
+  // which are global unless they are turned to mr's.
   const Case cases[] = {
       {"ball", "I_MARKER", "Global_Frame", {}},
       {"ball", "J_MARKER", "Global_Frame", {jSide}},
@@ -317,21 +319,23 @@ TEST_F(GeneralOutputs, OfForcesSayWhereTheConnectorReportsOtherwise) {
       {"hinge", "BOTH_MARKERS", "Global_Frame", {jSide, axes}},
       {"bush", "I_MARKER", "Global_Frame", {}},
       {"bush", "I_MARKER", "mi", {axes}},
+      {"bush", "I_MARKER", "mr", {}, true},
+      {"bush", "I_MARKER", "Global_Frame", {axes}, true},
+      {"ball", "I_MARKER", "Global_Frame", {}, true},
       {"spring", "I_MARKER", "Global_Frame", {coil}},
       {"spring", "J_MARKER", "mr", {jSide, coil}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(Concat(c.entity, ' ', c.side, ' ', c.rm));
+    SCOPED_TRACE(Concat(c.entity, ' ', c.side, ' ', c.rm, c.turnsJ ? " turned" : ""));
     const std::string_view kind = c.entity == "bush"     ? "BUSHING"
                                   : c.entity == "spring" ? "SPRINGDAMPER"
                                                          : "JOINT";
     const std::string_view reference = c.entity == "bush"     ? "bush_ref"
                                        : c.entity == "spring" ? "spdp_ref"
                                                               : "joint_ref";
-    Translate({ArmOnGround(),
-               Marker("mr", 12, "B_Ground",
-                      Xyz("xaxis", 0, 0, 1) + ", " + Xyz("yaxis", 0, 1, 0) + ", " +
-                          Xyz("zaxis", -1, 0, 0)),
+    const std::string turned =
+        Xyz("xaxis", 0, 0, 1) + ", " + Xyz("yaxis", 0, 1, 0) + ", " + Xyz("zaxis", -1, 0, 0);
+    Translate({ArmOnGround("", c.turnsJ ? turned : ""), Marker("mr", 12, "B_Ground", turned),
                Joint("ball", 1, "BallJoint", "mi", "mj"), Joint("hinge", 2, "RevJoint", "mi", "mj"),
                Bushing("bush", 3, {{"kx", Lin("1")}}),
                CoilSpring("spring", 4, {{"k", Lin("1")}, {"c", Lin("0")}}),
@@ -348,14 +352,18 @@ TEST_F(GeneralOutputs, OfForcesSayWhereTheConnectorReportsOtherwise) {
 }
 
 TEST_F(GeneralOutputs, OfAnUnknownTypeOrSubtypeAreLeftOutWithAWarning) {
+  // An expression or a user output has a type of its own and no subtype.
   Translate({ArmOnGround(), Output("stress", 3, "STRESS", "TWO_POINTS", Between("mi", "mj")),
-             Output("swept", 4, "DISP", "SWEPT", Between("mi", "mj"))});
+             Output("swept", 4, "DISP", "SWEPT", Between("mi", "mj")),
+             Entity("expr", "Output", 5, R"("type": "EXPR", "f2_expr": "TIME")"),
+             Entity("user", "Output", 6, R"x("type": "USER", "usr_sub": "USER(1)")x")});
   EXPECT_THAT(deck, Not(Contains(HasSubstr("GENERAL"))));
   EXPECT_THAT(Warnings(),
               ElementsAre("WARNING: [stress] (stress, id 3) is left out: its type [STRESS] is not "
                           "known!",
                           "WARNING: [swept] (swept, id 4) is left out: its subtype [SWEPT] is not "
-                          "known!"));
+                          "known!",
+                          "WARNING: SendOffComponentOutput unused for the selected solver."));
 }
 
 TEST_F(GeneralOutputs, HaveTheNodesOfAPartsOwnFramesWritten) {
