@@ -154,8 +154,10 @@ void DeckSmith::WriteGeneralOutputs() {
 }
 
 // The title and the id, and the id again for as long as another name of the deck has that.
+// Without a label, the varname names it.
 DeckSmith::OutputNames DeckSmith::TakeOutputNames(const MBS_OutputRequest& request) {
-  const std::string title = ReplaceAll(request.title, '.', ' ');
+  const std::string title =
+      ReplaceAll(request.title.empty() ? request.name : request.title, '.', ' ');
   for (std::string tail = Concat('/', request.id);; tail += Concat('/', request.id)) {
     OutputNames names{FittedName(title, tail), FittedName(title, tail + "-NODE_A"),
                       FittedName(title, tail + "-NODE_B")};

@@ -74,6 +74,14 @@ TEST_F(GeneralOutputs, MeasureMarkerIRelativeToMarkerJ) {
   EXPECT_THAT(log, HasLines({kWriting, "", "", "TRANSLATION COMPLETED"}));
 }
 
+TEST_F(GeneralOutputs, WithoutALabelTakeTheirVarnameForTheirSets) {
+  Translate({ArmOnGround(), TwoPoints("o", 5, "DISP", Between("mi", "mj") + R"(, "$label": "")")});
+  EXPECT_THAT(deck, HasLines({R"(*ORIENTATION, NAME="o/5-NODE_A")",
+                              Fields({"1.", "0.", "0.", "0.", "1.", "0."}),
+                              R"(*ORIENTATION, NAME="o/5-NODE_B")"}));
+  EXPECT_THAT(deck, Contains(R"(*ELEMENT, TYPE=CONN3D2, ELSET="o/5")"));
+}
+
 // Markers of the ground: Global_Frame, and g2 turned a quarter about z. Of the arm: a1, whose x
 // axis is global z, and a2, whose x axis is global y. Of a flexible blade: f1 and f2.
 JsonMembers FramedModel() {
