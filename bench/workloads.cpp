@@ -20,11 +20,13 @@
 namespace pks2inp::bench {
 namespace {
 
-// The loads are line forces, whose connectors no force output reads, so the chain's force output
-// warns of its requests for them. Any other warning means that the model has gone wrong.
+// The loads are line forces, whose connectors no force output reads, and the connectors report
+// their forces in their own axes, so the chain's force output warns of both. Any other warning
+// means that the model has gone wrong.
 bool IsExpected(std::string_view warning) {
   return warning.starts_with("WARNING: The force output [forces]") &&
-         warning.find(" and finds none for load") != std::string_view::npos;
+         (warning.find(" and finds none for load") != std::string_view::npos ||
+          warning.find(" asks for ") != std::string_view::npos);
 }
 
 void Translate(standin::Model& model) {

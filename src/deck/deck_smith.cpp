@@ -17,13 +17,14 @@ std::error_code DeckSmith::WriteDeck(const MBS_Model& finishedModel, const std::
 
   // The parts come first, yet must define the nodes that later sections name. A rehearsal, which
   // has neither file nor log, finds out which those are, and the sets that the deck makes itself.
-  DeckSmith rehearsal;
-  rehearsal.isRehearsal = true;
-  rehearsal.Prepare(finishedModel, path, simEndTime, sampleSteps);
-  rehearsal.WriteSections();
-  isNodeNamed = std::move(rehearsal.isNodeNamed);
-  deckSets = std::move(rehearsal.deckSets);
-
+  {
+    DeckSmith rehearsal;  // freed before the deck is written, but for what it has learnt
+    rehearsal.isRehearsal = true;
+    rehearsal.Prepare(finishedModel, path, simEndTime, sampleSteps);
+    rehearsal.WriteSections();
+    isNodeNamed = std::move(rehearsal.isNodeNamed);
+    deckSets = std::move(rehearsal.deckSets);
+  }
   WriteSections();
   if (const auto line = deckFile.FirstNonFiniteLine()) {
     log.Line();
