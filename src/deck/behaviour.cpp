@@ -25,6 +25,19 @@ std::string LostValue(std::string_view quantity, double value) {
                 " that the deck does not carry: ", FormatGeneral(value, 6));
 }
 
+std::string LostValues(std::string_view quantities, std::span<const std::string_view, 6> names,
+                       const std::array<double, 6>& values) {
+  std::string lost;
+  for (int k = 0; k < Count(values); ++k) {
+    if (values[k] >= 0.0) continue;
+    lost +=
+        Concat(lost.empty() ? Concat("has negative ", quantities, " that the deck does not carry: ")
+                            : ", ",
+               names[k], ' ', FormatGeneral(values[k], 6));
+  }
+  return lost;
+}
+
 }  // namespace
 
 std::string LostStiffness(double stiffness) { return LostValue("stiffness", stiffness); }
@@ -32,13 +45,11 @@ std::string LostStiffness(double stiffness) { return LostValue("stiffness", stif
 std::string LostDamping(double damping) { return LostValue("damping", damping); }
 
 std::string LostStiffnesses(const std::array<double, 6>& stiffnesses) {
-  std::string lost;
-  for (int k = 0; k < Count(stiffnesses); ++k) {
-    if (stiffnesses[k] >= 0.0) continue;
-    lost += Concat(lost.empty() ? "has negative stiffnesses that the deck does not carry: " : ", ",
-                   kBushingStiffnesses[k], ' ', FormatGeneral(stiffnesses[k], 6));
-  }
-  return lost;
+  return LostValues("stiffnesses", kBushingStiffnesses, stiffnesses);
+}
+
+std::string LostDampings(const std::array<double, 6>& dampings) {
+  return LostValues("dampings", kBushingDampings, dampings);
 }
 
 void WriteLinearBlock(DeckFile& deck, std::string_view keyword, int component, double value) {

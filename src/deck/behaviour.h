@@ -19,14 +19,16 @@ inline bool IsEffective(const CurveData& curve) {
   return !IsConstant(curve) || curve.constant > 0.0;
 }
 
-// How the model names the stiffnesses of a bushing's six directions.
+// How the model names the stiffnesses and dampings of a bushing's six directions.
 inline constexpr std::string_view kBushingStiffnesses[] = {"kx", "ky", "kz", "ktx", "kty", "ktz"};
+inline constexpr std::string_view kBushingDampings[] = {"cx", "cy", "cz", "ctx", "cty", "ctz"};
 
 // What the log says of stiffnesses or dampings below 0 that the deck does not carry: one without a
 // name, or those of a bushing's directions. Empty when none is below 0.
 std::string LostStiffness(double stiffness);
 std::string LostDamping(double damping);
 std::string LostStiffnesses(const std::array<double, 6>& stiffnesses);
+std::string LostDampings(const std::array<double, 6>& dampings);
 
 // keyword is kElasticity or kDamping; component counts from 1.
 void WriteLinearBlock(DeckFile& deck, std::string_view keyword, int component, double value);

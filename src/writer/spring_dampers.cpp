@@ -53,13 +53,13 @@ std::string LostPreloads(const std::array<Direction, 6>& directions, Loses loses
 // A table is not lost; only a constant below 0 is.
 double ConstantOf(const CurveData& curve) { return IsConstant(curve) ? curve.constant : 0.0; }
 
-// The deck's curve records take a stiffness only where it is positive.
-std::string LostCurveStiffnesses(const std::array<MBS_CurveBushing::Direction, 6>& directions) {
-  std::array<double, 6> stiffnesses{};
-  for (int k = 0; k < Count(directions); ++k) {
-    stiffnesses[k] = ConstantOf(directions[k].springCurve);
-  }
-  return LostStiffnesses(stiffnesses);
+// The constants of one property of a bushing's directions, where the deck's curve records take only
+// a positive one; a table counts as 0.
+std::array<double, 6> Constants(const std::array<MBS_CurveBushing::Direction, 6>& directions,
+                                CurveData MBS_CurveBushing::Direction::*property) {
+  std::array<double, 6> constants{};
+  for (int k = 0; k < Count(directions); ++k) constants[k] = ConstantOf(directions[k].*property);
+  return constants;
 }
 
 // A spring's preload acts without a stiffness too, but the deck carries it only as the reference
@@ -151,7 +151,9 @@ void MBS_Writer::SendOffGeneralBushing(ListPrefix list, const EntityTriple& enti
         FillCurveData(given.stiffness, FunctionOf(names.deflection, names.spring, entity)),
         FillCurveData(given.damping, FunctionOf(names.velocity, names.damping, entity))};
   }
-  WarnIfAny(entity, LostCurveStiffnesses(record.directions));
+  using Direction = MBS_CurveBushing::Direction;
+  WarnIfAny(entity, LostStiffnesses(Constants(record.directions, &Direction::springCurve)));
+  WarnIfAny(entity, LostDampings(Constants(record.directions, &Direction::dampingCurve)));
   // A preload comes with a stiffness that this form gives, and the record keeps none: the deck
   // takes a preload from the linear form alone.
   WarnIfAny(entity, LostPreloads(directions, [](int /*direction*/) { return true; }));

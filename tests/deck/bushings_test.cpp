@@ -154,11 +154,14 @@ TEST_F(Bushings, AMixedOneTakesEachPropertyFromTheRecordThatHasIt) {
                               kReferenceLine,
                               Fields({"0.", "0.", "0.", "0.", "0.", "5.729578"})}));
   EXPECT_THAT(Outline(), ElementsAre("CURVE_BUSHING/1"));
+  // The damping -1 in z is lost: the deck has no damping of component 3.
   EXPECT_THAT(log, HasLines({" Sending off   1 linear bushings ...",
                              " Sending off   1 general bushings ...",
+                             "WARNING: [b] (b, id 4) has negative dampings that the deck does not "
+                             "carry: cz -1!",
                              "WARNING: [b] (b, id 4) has preloads that the deck does not carry: "
                              "fx 9, fz 9!"}));
-  EXPECT_THAT(Warnings(), testing::SizeIs(1));
+  EXPECT_THAT(Warnings(), testing::SizeIs(2));
 }
 
 // The host's -100*DX restores: sampled at -1, 0 and 1 it is 100, 0 and -100. The deck's force, the

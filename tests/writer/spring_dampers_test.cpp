@@ -161,6 +161,10 @@ TEST_F(NegativeDamping, IsNamedWhereTheDeckDoesNotCarryIt) {
       // linear one, which it does not have.
       {TorsionSpring("t", 4, {{"kt", Lin("10")}, {"ct", Expr("-2")}}), {lost("t", "-2")}},
       {CoilSpring("c", 4, {{"k", Lin("10")}, {"c", Expr("1-3")}}), {lost("c", "-2")}},
+      // So does a bushing's, for each direction.
+      {Bushing("b", 4, {{"kx", Expr("10")}, {"cy", Expr("-2")}, {"ctz", Expr("-0.5")}}, Lin("0")),
+       {"WARNING: [b] (b, id 4) has negative dampings that the deck does not carry: cy -2, ctz "
+        "-0.5!"}},
       // A linear coil spring without a force of another kind is left out whole.
       {CoilSpring("c", 4, {{"k", Lin("-10")}, {"c", Lin("-5")}}),
        {"WARNING: [c] (c, id 4) has a negative stiffness that the deck does not carry: -10!",
