@@ -369,8 +369,8 @@ TEST_F(GeneralOutputs, OfForcesSayWhereTheConnectorReportsOtherwise) {
                Bushing("bush", 3, {{"kx", Lin("1")}}),
                CoilSpring("spring", 4, {{"k", Lin("1")}, {"c", Lin("0")}}),
                Output("f", 7, "FORCE", "ENTITY",
-                      Concat(R"("ent_type": ")", kind, R"(", )", side, '"', reference,
-                             R"(": "@)", c.entity, R"(", "rm": "@)", c.rm, '"'))});
+                      Concat(R"("ent_type": ")", kind, R"(", )", side, '"', reference, R"(": "@)",
+                             c.entity, R"(", "rm": "@)", c.rm, '"'))});
     EXPECT_THAT(deck, HasLines({R"(*ELSET, ELSET="GENERAL_FORCE_OUTPUTS")"}));
     Lines expected;
     for (const std::string_view warning : c.warnings) {
@@ -444,12 +444,13 @@ TEST_F(GeneralOutputs, OfForcesOnABodyAskForMarkerJWhereAnyOfTheirRequestsDoes) 
 
 TEST_F(GeneralOutputs, ThatNameNeitherMarkerMeasureNothingAndAreLeftOut) {
   const auto sided = [](std::string_view name, int id, std::string_view side,
-                         std::string_view more = "") {
+                        std::string_view more = "") {
     const std::string member = side.empty() ? "" : Concat(R"("i_or_j": ")", side, R"(", )");
     return Output(name, id, "DISP", "TWO_POINTS", Concat(member, Between("mi", "mj"), more));
   };
   Translate({ArmOnGround(), sided("none", 5, ""), sided("odd", 6, "EITHER"),
-             sided("lower", 7, "j_marker"), Output("vel", 8, "VEL", "TWO_POINTS", Between("mi", "mj"))});
+             sided("lower", 7, "j_marker"),
+             Output("vel", 8, "VEL", "TWO_POINTS", Between("mi", "mj"))});
   EXPECT_THAT(deck, Not(Contains(HasSubstr("NODE_A"))));
   // No set is left for the step to ask results of.
   EXPECT_THAT(deck, Not(Contains(HasSubstr("GENERAL_DISPLACEMENT_OUTPUTS"))));
