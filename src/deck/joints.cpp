@@ -76,9 +76,10 @@ void DeckSmith::WriteBallAndFixedJoints() {
     if (joints.empty()) return;
     deckFile.Banner(title);
     BeginConnectorElements(set);
-    // Without an orientation, a connector's axes are the global ones.
+    // Without an orientation, a connector's axes are the global ones at the start, and turn with
+    // its first node, J's.
     for (const MBS_Connector& joint : joints) {
-      RegisterConnector(joint, WriteElementLine(joint), ForceAxes{});
+      RegisterConnector(joint, WriteElementLine(joint), ForceAxes{joint.markerJ, {}});
     }
     WriteConnectorSection(set);
     deckFile.Line(connection);

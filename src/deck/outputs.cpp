@@ -51,10 +51,29 @@ bool Moves(const MBS_Model& model, int markerIndex) {
   return CarrierOf(model, markerIndex) != Carrier{};
 }
 
-// Whether the marker's axes are those, and turn with them.
-bool HasAxes(const MBS_Model& model, int markerIndex, const ForceAxes& axes) {
-  return IsFixedTo(model, markerIndex, axes.marker) &&
-         AreSameAxes(model.markerTable[markerIndex].orientation, axes.axes);
+// Whether the request's reference marker has those axes, and turns with them.
+bool HasReferenceAxes(const MBS_Model& model, const MBS_OutputRequest& request,
+                      const ForceAxes& axes) {
+  const int reference = request.referenceMarkerIndex;
+  return !request.lostReferenceMarkerId && IsFixedTo(model, reference, axes.marker) &&
+         AreSameAxes(model.markerTable[reference].orientation, axes.axes);
+}
+
+// What a measuring request's components are along, where that is not its reference marker's axes.
+// Node a has J's axes, or, where the ground marker stands for a lost reference marker of a J on
+// the ground, the global ones.
+std::string OtherAxes(const MBS_Model& model, const MBS_OutputRequest& request) {
+  const bool jMoves = Moves(model, request.markerJ);
+  if (request.lostReferenceMarkerId) {
+    return Concat("has its components along ",
+                  jMoves ? "the axes of marker J, which turn with J's body" : "the global axes",
+                  ": its reference marker, marker ", *request.lostReferenceMarkerId,
+                  ", is not in the deck");
+  }
+  if (IsFixedTo(model, request.referenceMarkerIndex, request.markerJ)) return "";
+  return jMoves ? "has its components along the axes of marker J, which turn with J's body, not "
+                  "with the reference marker's"
+                : "has its components along the axes of marker J, not the reference marker's";
 }
 
 void WarnOfOutput(const Log& log, std::string_view quantity, const EntityTriple& output,
@@ -79,6 +98,7 @@ struct ForceOutput {
   const MBS_OutputRequest* first = nullptr;
   int requestCount = 0;
   std::vector<const MBS_OutputRequest*> leftOut;
+  bool namesNoSide = false;
   bool asksForJSide = false;
   bool asksForOtherAxes = false;
   bool asksForCoilSpring = false;
@@ -111,6 +131,11 @@ void WarnOfLeftOutForces(const Log& log, const ForceOutput& output) {
 
 // A connector's force is one record for both of its markers, along its own axes.
 void WarnOfForcesAsked(const Log& log, const ForceOutput& output) {
+  if (output.namesNoSide) {
+    WarnOfOutput(log, "force", output.Name(),
+                 "names neither of its markers, and the solver reports one force of the connector "
+                 "for both of them");
+  }
   if (output.asksForJSide) {
     WarnOfOutput(log, "force", output.Name(),
                  "asks for the force on marker J, but the solver reports one force of the "
@@ -139,6 +164,12 @@ void DeckSmith::WriteGeneralOutputs() {
     const MeasuredQuantity* quantity =
         FindRow(kMeasuredQuantities, &MeasuredQuantity::type, request.type);
     if (!quantity) continue;
+    // From a node to itself it would measure nothing.
+    if (request.namesNoSide) {
+      WarnOfOutput(log, quantity->word, RequestName(request),
+                   "names neither of its markers, so the deck leaves it out");
+      continue;
+    }
     const OutputNames names = TakeOutputNames(request);
     WriteMeasuringConnector(names, request, quantity->word);
     setsByType[request.type].push_back(Quoted(names.set));
@@ -185,10 +216,8 @@ void DeckSmith::WriteMeasuringConnector(const OutputNames& names, const MBS_Outp
   deckFile.Line(Quoted(names.nodeA), ", ", Quoted(names.nodeB));
   deckFile.Separator();
 
-  if (!takesReferenceAxes) {
-    WarnOfOutput(log, quantity, RequestName(request),
-                 "has its components along the axes of marker J, which turn with J's body, not "
-                 "with the reference marker's");
+  if (const std::string axes = OtherAxes(*model, request); !axes.empty()) {
+    WarnOfOutput(log, quantity, RequestName(request), axes);
   }
   if (request.type != "DISPLACEMENT" && Moves(*model, request.markerJ)) {
     WarnOfOutput(log, quantity, RequestName(request),
@@ -224,9 +253,10 @@ void DeckSmith::WriteForceOutputSet() {
       }
     }
     if (!connector) continue;
-    output.asksForJSide |= request.markerI != connector->markerI;
+    output.namesNoSide |= request.namesNoSide;
+    output.asksForJSide |= !request.namesNoSide && request.markerI != connector->markerI;
     if (connector->axes) {
-      output.asksForOtherAxes |= !HasAxes(*model, request.referenceMarkerIndex, *connector->axes);
+      output.asksForOtherAxes |= !HasReferenceAxes(*model, request, *connector->axes);
     } else {
       output.asksForCoilSpring = true;
     }

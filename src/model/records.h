@@ -169,7 +169,10 @@ struct MBS_JointMotion {
 };
 
 struct MBS_OutputRequest : MBS_Connector {
+  bool namesNoSide = false;  // neither marker: both are the ground marker
   int referenceMarkerIndex = 0;
+  // Of a reference marker that the model does not hold, for which the ground marker stands.
+  std::optional<int> lostReferenceMarkerId;
   std::string type;
   std::string requestLabel;
   std::string title;

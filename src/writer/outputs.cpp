@@ -5,6 +5,9 @@
 namespace pks2inp {
 namespace {
 
+// The sender's marker id where a request names no side, or no reference marker.
+constexpr int kNoMarker = -1;
+
 // The count of the requests of a type that the deck measures with a connector of their own.
 int* MeasuringCount(MBS_Model& model, std::string_view type) {
   return type == "DISPLACEMENT"   ? &model.displacementOutputCount
@@ -28,7 +31,12 @@ void MBS_Writer::SendOffEntityOutputRequest(ListPrefix list, const EntityTriple&
   if (list.IsFirst()) dataModel.outputRequestTable.reserve(list.count);
   MBS_OutputRequest& request = dataModel.outputRequestTable.emplace_back();
   dataModel.FillOutputConnectorHeader(request, entity, markers.iMarkerId, markers.jMarkerId);
-  request.referenceMarkerIndex = dataModel.markerById.Find(markers.refMarkerId).value_or(0);
+  request.namesNoSide = markers.iMarkerId == kNoMarker && markers.jMarkerId == kNoMarker;
+  const std::optional<int> reference = dataModel.markerById.Find(markers.refMarkerId);
+  request.referenceMarkerIndex = reference.value_or(0);
+  if (!reference && markers.refMarkerId != kNoMarker) {
+    request.lostReferenceMarkerId = markers.refMarkerId;
+  }
   request.type = type;
   request.requestLabel = requestLabel;
   request.title = Title(entity.label);

@@ -82,13 +82,15 @@ TEST_F(GeneralOutputs, WithoutALabelTakeTheirVarnameForTheirSets) {
   EXPECT_THAT(deck, Contains(R"(*ELEMENT, TYPE=CONN3D2, ELSET="o/5")"));
 }
 
-// Markers of the ground: Global_Frame, and g2 turned a quarter about z. Of the arm: a1, whose x
-// axis is global z, and a2, whose x axis is global y. Of a flexible blade: f1 and f2.
+// Markers of the ground: Global_Frame, and g2 turned a quarter about z. Of the arm: its centre
+// arm.cm in the global axes, a1, whose x axis is global z, and a2, whose x axis is global y; its
+// inertia marker, dropped, is not in the deck. Of a flexible blade: f1 and f2.
 JsonMembers FramedModel() {
   const std::string turned = Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", -1, 0, 0);
   return {
       Ground(),
-      Body("arm", 2),
+      Body("arm", 2, R"("useim": false, "im": "@dropped")"),
+      Marker("dropped", 23, "arm", turned),
       Marker("g2", 12, "B_Ground", turned),
       Marker("a1", 21, "arm", Xyz("xaxis", 0, 0, 1) + ", " + Xyz("yaxis", 1, 0, 0)),
       Marker("a2", 22, "arm", Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", 0, 0, 1)),
@@ -117,6 +119,14 @@ TEST_F(GeneralOutputs, TakeTheAxesOfAReferenceMarkerThatIsFixedToMarkerJ) {
   const std::string_view axes =
       "has its components along the axes of marker J, which turn with J's body, not with the "
       "reference marker's!";
+  const std::string_view groundAxes =
+      "has its components along the axes of marker J, not the reference marker's!";
+  const std::string_view lost =
+      "has its components along the axes of marker J, which turn with J's body: its reference "
+      "marker, marker 23, is not in the deck!";
+  const std::string_view lostOnGround =
+      "has its components along the global axes: its reference marker, marker 23, is not in the "
+      "deck!";
   const std::string_view velocity =
       "has the rates of components along axes that turn with the body of marker J, not the "
       "velocity of marker I relative to J!";
@@ -127,9 +137,11 @@ TEST_F(GeneralOutputs, TakeTheAxesOfAReferenceMarkerThatIsFixedToMarkerJ) {
       {"DISP", "a2", "g2", "Global_Frame", global, {}},
       {"DISP", "a2", "g2", "", global, {}},
       {"DISP", "a2", "g2", "g2", turned, {}},
-      {"DISP", "a2", "g2", "a1", turned, {axes}},
+      {"DISP", "a2", "g2", "a1", turned, {groundAxes}},
+      {"DISP", "a2", "g2", "dropped", global, {lostOnGround}},
       {"DISP", "g2", "a1", "a2", a2, {}},
       {"DISP", "g2", "a1", "Global_Frame", a1, {axes}},
+      {"DISP", "g2", "a1", "dropped", a1, {lost}},
       {"DISP", "g2", "f2", "f2", turned, {}},
       {"DISP", "g2", "f2", "f1", turned, {axes}},
       {"VEL", "a1", "g2", "Global_Frame", global, {}},
@@ -315,7 +327,11 @@ TEST_F(GeneralOutputs, OfForcesSayWhereTheConnectorReportsOtherwise) {
   const std::string_view coil =
       "asks for the force of a coil spring, of which the solver reports only the force along the "
       "spring!";
-  // The ball joint's connector has no orientation, and so the global axes. The hinge's x axis is
+  const std::string_view noSide =
+      "names neither of its markers, and the solver reports one force of the connector for both of "
+      "them!";
+  // The ball joint's connector has no orientation, and so the global axes at the start, which
+  // turn with mj, on the ground: those of the ground frame. The hinge's x axis is
   // the z axis of mj, global z, and its y axis that of mj: the axes of mr. The bushing's are mj's,
   // which are global unless they are turned to mr's.
   const Case cases[] = {
@@ -332,6 +348,10 @@ TEST_F(GeneralOutputs, OfForcesSayWhereTheConnectorReportsOtherwise) {
       {"ball", "I_MARKER", "Global_Frame", {}, true},
       {"spring", "I_MARKER", "Global_Frame", {coil}},
       {"spring", "J_MARKER", "mr", {jSide, coil}},
+      // A side that is not named, or not one of the three, is neither marker.
+      {"ball", "", "Global_Frame", {noSide}},
+      {"hinge", "EITHER", "Global_Frame", {noSide, axes}},
+      {"bush", "i_marker", "mr", {noSide}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Concat(c.entity, ' ', c.side, ' ', c.rm, c.turnsJ ? " turned" : ""));
@@ -343,13 +363,14 @@ TEST_F(GeneralOutputs, OfForcesSayWhereTheConnectorReportsOtherwise) {
                                                               : "joint_ref";
     const std::string turned =
         Xyz("xaxis", 0, 0, 1) + ", " + Xyz("yaxis", 0, 1, 0) + ", " + Xyz("zaxis", -1, 0, 0);
+    const std::string side = c.side.empty() ? "" : Concat(R"("i_or_j": ")", c.side, R"(", )");
     Translate({ArmOnGround("", c.turnsJ ? turned : ""), Marker("mr", 12, "B_Ground", turned),
                Joint("ball", 1, "BallJoint", "mi", "mj"), Joint("hinge", 2, "RevJoint", "mi", "mj"),
                Bushing("bush", 3, {{"kx", Lin("1")}}),
                CoilSpring("spring", 4, {{"k", Lin("1")}, {"c", Lin("0")}}),
                Output("f", 7, "FORCE", "ENTITY",
-                      Concat(R"("ent_type": ")", kind, R"(", "i_or_j": ")", c.side, R"(", ")",
-                             reference, R"(": "@)", c.entity, R"(", "rm": "@)", c.rm, '"'))});
+                      Concat(R"("ent_type": ")", kind, R"(", )", side, '"', reference, R"(": "@)",
+                             c.entity, R"(", "rm": "@)", c.rm, '"'))});
     EXPECT_THAT(deck, HasLines({R"(*ELSET, ELSET="GENERAL_FORCE_OUTPUTS")"}));
     Lines expected;
     for (const std::string_view warning : c.warnings) {
@@ -357,6 +378,98 @@ TEST_F(GeneralOutputs, OfForcesSayWhereTheConnectorReportsOtherwise) {
     }
     EXPECT_THAT(Warnings(), testing::ElementsAreArray(expected));
   }
+}
+
+TEST_F(GeneralOutputs, OfBallAndFixedJointsComeAlongAxesThatTurnWithMarkerJ) {
+  struct Case {
+    std::string_view kind;
+    std::string_view i;
+    std::string_view j;
+    std::string_view rm;
+    bool warns = false;
+  };
+  // Their connectors have no orientation: the global axes at the start, turning with J's body. On
+  // the ground those stand; on the blade, which deforms, only J itself keeps them.
+  const Case cases[] = {
+      {"BallJoint", "g2", "arm.cm", "Global_Frame", true},
+      {"BallJoint", "g2", "a1", "arm.cm", false},
+      {"BallJoint", "g2", "a1", "a2", true},
+      {"BallJoint", "a1", "g2", "Global_Frame", false},
+      {"BallJoint", "a1", "g2", "g2", true},
+      {"BallJoint", "a1", "g2", "arm.cm", true},
+      // The deck cannot tell the axes of a reference marker that it does not hold.
+      {"BallJoint", "a1", "g2", "dropped", true},
+      {"BallJoint", "g2", "f1", "f1", false},
+      {"BallJoint", "g2", "f1", "Global_Frame", true},
+      {"FixedJoint", "g2", "arm.cm", "Global_Frame", true},
+      {"FixedJoint", "g2", "a1", "arm.cm", false},
+      {"FixedJoint", "a1", "g2", "Global_Frame", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Concat(c.kind, " from ", c.j, " to ", c.i, " in ", c.rm));
+    JsonMembers model = FramedModel();
+    model.push_back(Joint("joint", 1, c.kind, c.i, c.j));
+    model.push_back(Output("f", 7, "FORCE", "ENTITY",
+                           Concat(R"("ent_type": "JOINT", "i_or_j": "I_MARKER", )",
+                                  R"("joint_ref": "@joint", "rm": "@)", c.rm, '"')));
+    Translate(model);
+    // The arm takes two elements, the blade its id.
+    EXPECT_THAT(deck, HasLines({R"(*ELSET, ELSET="GENERAL_FORCE_OUTPUTS")", "7000002, "}));
+    Lines expected;
+    if (c.warns) {
+      expected.push_back(
+          "WARNING: The force output [f] (f, id 7) asks for components along the axes of its "
+          "reference marker, but the solver reports them along the connector's own axes!");
+    }
+    EXPECT_THAT(Warnings(), testing::ElementsAreArray(expected));
+  }
+}
+
+TEST_F(GeneralOutputs, OfForcesOnABodyAskForMarkerJWhereAnyOfTheirRequestsDoes) {
+  // The arm is the second body of the first hinge and the first of the second, so the first
+  // request asks for the force on marker J, and the second on marker I.
+  Translate({ArmOnGround(), Joint("first", 1, "RevJoint", "mj", "mi"),
+             Joint("second", 2, "RevJoint", "mi", "mj"),
+             Output("on_arm", 40, "FORCE", "ENTITY",
+                    R"("ent_type": "BODY", "body_ref": "@arm", "rm": "@Global_Frame")")});
+  EXPECT_THAT(deck, HasLines({R"(*ELSET, ELSET="GENERAL_FORCE_OUTPUTS")", "7000002, 7000003"}));
+  EXPECT_THAT(Warnings(),
+              ElementsAre("WARNING: The force output [on_arm] (on_arm, id 40) asks for the force "
+                          "on marker J, but the solver reports one force of the connector for "
+                          "both of its markers!",
+                          "WARNING: The force output [on_arm] (on_arm, id 40) asks for "
+                          "components along the axes of its reference marker, but the solver "
+                          "reports them along the connector's own axes!"));
+}
+
+TEST_F(GeneralOutputs, ThatNameNeitherMarkerMeasureNothingAndAreLeftOut) {
+  const auto sided = [](std::string_view name, int id, std::string_view side,
+                        std::string_view more = "") {
+    const std::string member = side.empty() ? "" : Concat(R"("i_or_j": ")", side, R"(", )");
+    return Output(name, id, "DISP", "TWO_POINTS", Concat(member, Between("mi", "mj"), more));
+  };
+  Translate({ArmOnGround(), sided("none", 5, ""), sided("odd", 6, "EITHER"),
+             sided("lower", 7, "j_marker"),
+             Output("vel", 8, "VEL", "TWO_POINTS", Between("mi", "mj"))});
+  EXPECT_THAT(deck, Not(Contains(HasSubstr("NODE_A"))));
+  // No set is left for the step to ask results of.
+  EXPECT_THAT(deck, Not(Contains(HasSubstr("GENERAL_DISPLACEMENT_OUTPUTS"))));
+  EXPECT_THAT(deck, Not(Contains(HasSubstr("GENERAL_VELOCITY_OUTPUTS"))));
+  EXPECT_THAT(Warnings(),
+              ElementsAre("WARNING: The displacement output [none] (none, id 5) names neither of "
+                          "its markers, so the deck leaves it out!",
+                          "WARNING: The displacement output [odd] (odd, id 6) names neither of "
+                          "its markers, so the deck leaves it out!",
+                          "WARNING: The displacement output [lower] (lower, id 7) names neither "
+                          "of its markers, so the deck leaves it out!",
+                          "WARNING: The velocity output [vel] (vel, id 8) names neither of its "
+                          "markers, so the deck leaves it out!"));
+
+  // Just past the edge: a named side is measured, and the set holds only that one.
+  Translate({ArmOnGround(), sided("none", 5, ""), sided("j", 6, "J_MARKER", R"(, "rm": "@mi")")});
+  EXPECT_THAT(deck, Contains(Fields({"7000002", "9000003", "9000004"})));
+  EXPECT_THAT(deck, HasLines({R"(*ELSET, ELSET="GENERAL_DISPLACEMENT_OUTPUTS")", R"("j/6",  )"}));
+  EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("[none] (none, id 5) names neither")));
 }
 
 TEST_F(GeneralOutputs, OfAnUnknownTypeOrSubtypeAreLeftOutWithAWarning) {
