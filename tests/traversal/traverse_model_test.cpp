@@ -79,10 +79,10 @@ TEST_F(Driver, AsksForTheSettingsInTheirOrder) {
   EXPECT_LT(model, dataSet);
   EXPECT_THAT(asked.heard, HasLines({"SolverMode", "current_index", "_info_0.solver_filename.value",
                                      "PKS_Filename.value"}));
-  EXPECT_THAT(asked.heard,
-              HasLines({"DS_Units", "op_force.value", "op_length.value", "op_mass.value",
-                        "op_time.value", "DS_Gravity", "op_gravity.value", "igrav.value",
-                        "jgrav.value", "kgrav.value"}));
+  EXPECT_THAT(
+      asked.heard,
+      HasLines({"DS_Units", "op_force.value", "op_length.value", "op_mass.value", "op_time.value",
+                "DS_Gravity", "op_gravity.value", "igrav.value", "jgrav.value", "kgrav.value"}));
 }
 
 TEST_F(Driver, DatasetsComeFirstWithTheirTypedMembers) {

@@ -162,8 +162,8 @@ void EmitFlexBody(ModelTraversal& traversal, int index, int count, pksIObject& b
   const FlexBodyRecord& record = records[index];
   const EntityTriple entity{record.id, record.varname, body.GetFullLocalLabel()};
   Members flex(ObjectHandle(record.flexHandle));
-  GlobalProperties properties = ReadGlobalProperties(Members(body), flex);
-  const FlexBody sent{{count, index}, entity, record, std::move(flex), std::move(properties)};
+  const GlobalProperties properties = ReadGlobalProperties(Members(body), flex);
+  const FlexBody sent{{count, index}, entity, record, std::move(flex), properties};
   Model_API& writer = traversal.modelWriter;
   const FlexBodyFormat format = writer.QueryFlexBodyFormat(sent.list, record.id);
   if (format == FlexBodyFormat::NativeModal) SendNativeModalBody(writer, sent);

@@ -68,8 +68,17 @@ TEST_F(BeamSender, SendsOnlyGeneralSectionsToAWriterThatTakesNoKinds) {
 // After the names, ids and beam values, the damping and then the section. The inner diameter is
 // asked for before the outer, though it is sent after it.
 TEST_F(BeamSender, AsksForTheDampingThenTheSection) {
-  const Lines start = {"GetFullLocalVarname(b)", "GetFullLocalLabel(b)", "id", "i.id", "j.id",
-                       "b1.id", "b2.id", "length", "E", "G", "damping_type"};
+  const Lines start = {"GetFullLocalVarname(b)",
+                       "GetFullLocalLabel(b)",
+                       "id",
+                       "i.id",
+                       "j.id",
+                       "b1.id",
+                       "b2.id",
+                       "length",
+                       "E",
+                       "G",
+                       "damping_type"};
   const struct {
     const char* type;
     const char* damping;

@@ -124,10 +124,10 @@ TEST_F(BushingSender, AsksForTheIdsBeforeThePropertiesAndThePropertiesInTheirOrd
   // Both general forms read the floating marker and the bodies, though each carries only one of
   // them. Then all twelve properties, and the preloads, which go with stiffnesses that are not
   // linear.
-  EXPECT_THAT(MembersAskedFor("ABAQUS", Expr("1"), EmitGeneralBushing),
-              ElementsAre("id", "i", "j", "jfloat", "b1", "b2", "kx", "ky", "kz", "cx", "cy", "cz",
-                          "ktx", "kty", "ktz", "ctx", "cty", "ctz", "fx", "fy", "fz", "tx", "ty",
-                          "tz"));
+  EXPECT_THAT(
+      MembersAskedFor("ABAQUS", Expr("1"), EmitGeneralBushing),
+      ElementsAre("id", "i", "j", "jfloat", "b1", "b2", "kx", "ky", "kz", "cx", "cy", "cz", "ktx",
+                  "kty", "ktz", "ctx", "cty", "ctz", "fx", "fy", "fz", "tx", "ty", "tz"));
   // One expression for each direction, of its stiffness and its damping.
   EXPECT_THAT(MembersAskedFor("Varnost", Expr("1"), EmitGeneralBushing),
               ElementsAre("id", "i", "j", "jfloat", "b1", "b2", "kx", "cx", "ky", "cy", "kz", "cz",

@@ -111,8 +111,17 @@ TEST_F(FlexBodySender, AnUnknownFormatGetsNothing) {
 // carries. The native form asks for the damping's text or expression with the other damping values,
 // before the nonlinearity, and for the damping routine's library last.
 TEST_F(FlexBodySender, AsksForTheMassPropertiesFirstThenForWhatTheFormCarries) {
-  Lines properties = {"GetFullLocalLabel(arm)", "mass", "cm_x", "cm_y", "cm_z", "Ixx", "Iyy",
-                      "Izz", "Ixy", "Iyz", "Ixz"};
+  Lines properties = {"GetFullLocalLabel(arm)",
+                      "mass",
+                      "cm_x",
+                      "cm_y",
+                      "cm_z",
+                      "Ixx",
+                      "Iyy",
+                      "Izz",
+                      "Ixy",
+                      "Iyz",
+                      "Ixz"};
   for (const char* prefix : {"", "use_"}) {
     for (const char* velocity : {"vx", "vy", "vz", "wx", "wy", "wz"}) {
       properties.push_back(Concat(prefix, velocity));

@@ -190,9 +190,9 @@ TEST_F(ForceSenders, AskForTheIdsAndTheLibraryInTheirOrder) {
         ids.push_back(path);
       }
     }
-    EXPECT_THAT(ids, ElementsAre("id", "i.id", "j.id", "rm.id", "jfloat.id", "b1.id", "b2.id",
-                                 "rm.body.id", "use_local_dll", "local_dll", "local_funcname",
-                                 "usr_sub"))
+    EXPECT_THAT(
+        ids, ElementsAre("id", "i.id", "j.id", "rm.id", "jfloat.id", "b1.id", "b2.id", "rm.body.id",
+                         "use_local_dll", "local_dll", "local_funcname", "usr_sub"))
         << c.mode << ' ' << c.type;
   }
 }

@@ -86,8 +86,9 @@ TEST_F(JointSenders, AskForTheIdsBeforeTheNamesAndTheFlagsBeforeTheVelocities) {
   };
   for (const auto& [type, flags, then] : cases) {
     Load({ArmOnGround(), Joint("j", 5, type, "mi", "mj", flags)});
-    Lines expected = {"id", "i.id", "j.id", "b1.id", "b2.id", "GetFullLocalVarname(j)",
-                      "GetFullLocalLabel(j)", "type"};
+    Lines expected = {
+        "id",  "i.id", "j.id", "b1.id", "b2.id", "GetFullLocalVarname(j)", "GetFullLocalLabel(j)",
+        "type"};
     expected.insert(expected.end(), then.begin(), then.end());
     EXPECT_EQ(AskedForBy(EmitJoint, "j"), expected) << type << ' ' << flags;
   }

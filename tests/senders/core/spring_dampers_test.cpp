@@ -145,11 +145,10 @@ TEST_F(SpringDamperSender, AsksForTheNamesAndIdsFirstAndForAUsersLibraryBeforeIt
   const auto user = [](ModelTraversal& traversal, int index, int count, pksIObject& spring) {
     EmitSpringDamper(traversal, index, count, spring, SpringForm::User);
   };
-  EXPECT_THAT(
-      AskedForBy(user, "s"),
-      ElementsAre("GetFullLocalVarname(s)", "GetFullLocalLabel(s)", "id", "user", "type", "i.id",
-                  "j.id", "b1.id", "b2.id", "use_local_dll", "local_dll", "local_funcname",
-                  "usr_sub"));
+  EXPECT_THAT(AskedForBy(user, "s"),
+              ElementsAre("GetFullLocalVarname(s)", "GetFullLocalLabel(s)", "id", "user", "type",
+                          "i.id", "j.id", "b1.id", "b2.id", "use_local_dll", "local_dll",
+                          "local_funcname", "usr_sub"));
   EXPECT_THAT(
       writer.Calls("SendOffUserSub"),
       ElementsAre(
