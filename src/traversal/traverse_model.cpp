@@ -52,8 +52,8 @@ void SendDataSets(ModelTraversal& t) {
   ForEachObject(t, dataSets, EmitDataSet);
 }
 
-void BeginModelData(ModelTraversal& t, const Members& model, std::string_view deckPath) {
-  t.modelWriter.BeginSendOffModelData(model.Text("PKS_Filename.value"), deckPath);
+void BeginModelData(ModelTraversal& t, std::string_view modelFileName, std::string_view deckPath) {
+  t.modelWriter.BeginSendOffModelData(modelFileName, deckPath);
   Log(GetLogStream)
       .Line(" Sending off 1 API version string [QZVERSION_10.0build60_May 11 2009_20:32:37]");
   t.modelWriter.SendOffApiVersion("10.0");
@@ -74,11 +74,15 @@ int QueryWriter(ModelTraversal& t) {
 
 void SendUnitsAndGravity(ModelTraversal& t, const Members& model) {
   const Members units = model.Child("DS_Units");
-  t.modelWriter.SendOffModelUnits(units.Text("op_force.value"), units.Text("op_length.value"),
-                                  units.Text("op_mass.value"), units.Text("op_time.value"));
+  const std::string force = units.Text("op_force.value");
+  const std::string length = units.Text("op_length.value");
+  const std::string mass = units.Text("op_mass.value");
+  const std::string time = units.Text("op_time.value");
+  t.modelWriter.SendOffModelUnits(force, length, mass, time);
   const Members gravity = model.Child("DS_Gravity");
-  t.modelWriter.SendOffGravity(gravity && gravity.Text("op_gravity.value") != "Off",
-                               gravity.Vector("igrav.value", "jgrav.value", "kgrav.value"));
+  const bool on = gravity && gravity.Text("op_gravity.value") != "Off";
+  const Point3 components = gravity.Vector("igrav.value", "jgrav.value", "kgrav.value");
+  t.modelWriter.SendOffGravity(on, components);
 }
 
 // Markers need their bodies' records, and graphics number their markers above the host's.
@@ -246,9 +250,10 @@ void SendCommandSets(ModelTraversal& t, const Members& model) {
 void TraverseModel(ModelTraversal& traversal) {
   const Members model(traversal.hostModel);
   const std::string deckPath = DeckPath(model);
+  const std::string modelFileName = model.Text("PKS_Filename.value");
   InstallLog(traversal);
   SendDataSets(traversal);
-  BeginModelData(traversal, model, deckPath);
+  BeginModelData(traversal, modelFileName, deckPath);
   const int reportLevel = QueryWriter(traversal);
   SendUnitsAndGravity(traversal, model);
   CollectGeometry(traversal);

@@ -65,6 +65,26 @@ TEST_F(Driver, ReadsTheSettingsOfTheCurrentSolver) {
               HasLines({R"(SendOffInitialPositionFile("a.tzl"))", "QueryMetaFile()"}));
 }
 
+// The files before the data sets; the units from force to time, and gravity's switch before its
+// components.
+TEST_F(Driver, AsksForTheSettingsInTheirOrder) {
+  const AskedFor asked;
+  Traverse({SolverMode("ABAQUS"), R"("PKS_Filename": {"value": "car.pks"})",
+            Units("F", "L", "M", "T"), R"("DS_Gravity": {"op_gravity": {"value": "On"}})",
+            R"("opts": {"$type": "DataSet", "n": {"$type": "IntegerData", "value": 5}})"});
+  const auto model = std::ranges::find(asked.heard, "PKS_Filename.value");
+  const auto dataSet = std::ranges::find_if(
+      asked.heard, [](const std::string& heard) { return heard.ends_with("(opts)"); });
+  ASSERT_NE(dataSet, asked.heard.end());
+  EXPECT_LT(model, dataSet);
+  EXPECT_THAT(asked.heard, HasLines({"SolverMode", "current_index", "_info_0.solver_filename.value",
+                                     "PKS_Filename.value"}));
+  EXPECT_THAT(
+      asked.heard,
+      HasLines({"DS_Units", "op_force.value", "op_length.value", "op_mass.value", "op_time.value",
+                "DS_Gravity", "op_gravity.value", "igrav.value", "jgrav.value", "kgrav.value"}));
+}
+
 TEST_F(Driver, DatasetsComeFirstWithTheirTypedMembers) {
   Traverse({R"("sys": {"$type": "System", "empty": {"$type": "DataSet", "$label": "Empty"}},
       "opts": {"$type": "SimoptsDS", "n": {"$type": "IntegerData", "value": 5}, "b": {"$type": "BooleanData", "value": true},

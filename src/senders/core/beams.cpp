@@ -32,8 +32,10 @@ void EmitBeam(ModelTraversal& traversal, int index, int count, pksIObject& beam)
          GeneralSection{m.Real("area"), m.Real("I11"), m.Real("I22"), m.Real("I33"), m.Real("as2"),
                         m.Real("as3")});
   } else if (type == "CIRCULAR") {
+    const double innerDiameter = m.Real("ID");  // read first, though sent second
+    const double outerDiameter = m.Real("OD");
     send(&Model_API::SendOffCircularBeam, &Model_API::SendOffCircularBeamWitCMtx,
-         CircularSection{m.Real("OD"), m.Real("ID"), m.Real("as")});
+         CircularSection{outerDiameter, innerDiameter, m.Real("as")});
   } else if (type == "RECTANGULAR") {
     send(&Model_API::SendOffRectangularBeam, &Model_API::SendOffRectangularBeamCMtx,
          RectangularSection{m.Real("p2dim"), m.Real("p3dim"), m.Real("as2"), m.Real("as3")});

@@ -63,10 +63,9 @@ std::array<GeneralBushingDirection, 6> ReadGeneralDirections(const Members& m) {
   return directions;
 }
 
-void EmitNativeBushing(Model_API& writer, const Members& m) {
-  const EntityTriple entity = ReadEntity(m);
-  const MarkerTexts markers = ReadMarkerTexts(m);
-  const int jFloatMarkerId = m.Int("jfloat.id");
+// The native solver takes the bushing as a force and torque on I, with J as its reference.
+void EmitNativeBushing(Model_API& writer, const Members& m, const EntityTriple& entity,
+                       const MarkerTexts& markers, int jFloatMarkerId) {
   std::array<PropertyValueGroup, 6> laws;
   for (int k = 0; k < Count(laws); ++k) laws[k] = BuildForceExpression(m, markers, kDirections[k]);
   const auto [fx, fy, fz, tx, ty, tz] = laws;
@@ -101,13 +100,19 @@ void EmitLinearBushing(ModelTraversal& traversal, int index, int count, pksIObje
   traversal.modelWriter.SendOffLinearBushing({count, index}, entity, connector, directions);
 }
 
+// Both forms read the same ids, though each carries only some of them.
 void EmitGeneralBushing(ModelTraversal& traversal, int index, int count, pksIObject& bushing) {
+  Model_API& writer = traversal.modelWriter;
   const Members m(bushing);
-  if (!traversal.isNonNativeSolverMode) return EmitNativeBushing(traversal.modelWriter, m);
   const EntityTriple entity = ReadEntity(m);
-  const ConnectorQuadruple connector = ReadConnector(m);
+  const MarkerTexts markers = ReadMarkerTexts(m);
+  const int jFloatMarkerId = m.Int("jfloat.id");
+  const ConnectorQuadruple connector = ReadConnector(m, markers);
+  if (!traversal.isNonNativeSolverMode) {
+    return EmitNativeBushing(writer, m, entity, markers, jFloatMarkerId);
+  }
   const auto directions = ReadGeneralDirections(m);
-  traversal.modelWriter.SendOffGeneralBushing({count, index}, entity, connector, directions);
+  writer.SendOffGeneralBushing({count, index}, entity, connector, directions);
 }
 
 }  // namespace pks2inp

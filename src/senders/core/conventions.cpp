@@ -73,13 +73,18 @@ UserSubroutineTriple ReadUserSubroutine(const Members& m, std::string_view defau
   return {std::move(usrSub), "", std::string(defaultRoutine)};
 }
 
-UserSubroutineTriple ReadLibraryThenUserSubroutine(const Members& m,
-                                                   std::string_view defaultRoutine) {
+UserSubroutineTriple ReadLibrary(const Members& m, std::string_view defaultRoutine) {
   UserSubroutineTriple subroutine{.routineName = std::string(defaultRoutine)};
   if (m.Flag("use_local_dll")) {
     subroutine.dllName = m.Text("local_dll");
     subroutine.routineName = m.Text("local_funcname");
   }
+  return subroutine;
+}
+
+UserSubroutineTriple ReadLibraryThenUserSubroutine(const Members& m,
+                                                   std::string_view defaultRoutine) {
+  UserSubroutineTriple subroutine = ReadLibrary(m, defaultRoutine);
   subroutine.usrSub = m.Text("usr_sub");
   return subroutine;
 }

@@ -61,8 +61,10 @@ PropertyReading ReadProperty(const Members& m, std::string_view property);
 
 // The entity's own library and routine when it says "use_local_dll", else the default routine.
 UserSubroutineTriple ReadUserSubroutine(const Members& m, std::string_view defaultRoutine);
-// The same, for the kinds that are asked for their library before their parameter text. Without a
-// library of its own, the triple names none: its dllName is absent.
+// The library and routine alone. Without a library of its own, the triple names none: its dllName
+// is absent.
+UserSubroutineTriple ReadLibrary(const Members& m, std::string_view defaultRoutine);
+// The same, then the parameter text, for the kinds that are asked for their library first.
 UserSubroutineTriple ReadLibraryThenUserSubroutine(const Members& m,
                                                    std::string_view defaultRoutine);
 // For the kinds of entity that have a user subroutine unless their "user" says "false".

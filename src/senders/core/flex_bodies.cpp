@@ -1,5 +1,6 @@
 #include "senders/core/flex_bodies.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "base/tables.h"
@@ -11,13 +12,22 @@
 namespace pks2inp {
 namespace {
 
+// The mass properties of the flexible body and the initial velocities of the body, which every
+// form reads first.
+struct GlobalProperties {
+  double mass = 0.0;
+  Point3 centre;
+  Inertia inertia;
+  InitialVelocities velocities;
+};
+
 // The body being sent.
 struct FlexBody {
   ListPrefix list;
   EntityTriple entity;
   const FlexBodyRecord& record;
-  Members members;
   Members flex;
+  GlobalProperties properties;
 };
 
 struct InterfaceNodes {
@@ -48,11 +58,13 @@ InterfaceNodes ReadInterfaceNodes(const FlexBodyRecord& record) {
   return nodes;
 }
 
+GlobalProperties ReadGlobalProperties(const Members& body, const Members& flex) {
+  return {flex.Real("mass"), flex.Vector("cm_x", "cm_y", "cm_z"), ReadInertia(flex),
+          ReadInitialVelocities(body)};
+}
+
 void SendGlobalProperties(Model_API& writer, const FlexBody& body, int lprfMarkerId) {
-  const double mass = body.flex.Real("mass");
-  const Point3 centre = body.flex.Vector("cm_x", "cm_y", "cm_z");
-  const Inertia inertia = ReadInertia(body.flex);
-  const InitialVelocities velocities = ReadInitialVelocities(body.members);
+  const auto& [mass, centre, inertia, velocities] = body.properties;
   writer.SendOffFlexBody(body.list, body.entity, lprfMarkerId, mass, centre, inertia, velocities);
 }
 
@@ -85,7 +97,7 @@ void SendSubstructure(Model_API& writer, const FlexBody& body) {
 // body's.
 void SendFeaBody(Model_API& writer, const FlexBody& body) {
   writer.SendOffFlexBody(body.list, body.entity, body.record.lprfMarkerId, 0.0, {}, {},
-                         ReadInitialVelocities(body.members));
+                         body.properties.velocities);
   const InterfaceNodes nodes = ReadInterfaceNodes(body.record);
   writer.SendOffFEABody(body.list, body.entity, body.flex.Text("ABAQUS.func_inp.global_value"),
                         nodes.Arrays(), 0);
@@ -101,12 +113,22 @@ std::vector<double> ValuesOfModes(Ids modes, std::string_view list) {
   return values;
 }
 
-std::vector<double> DampingRatios(const Members& m, std::string_view damping, Ids modes) {
-  if (damping == "DEFAULT") return ValuesOfModes(modes, m.Text("default_damping_list"));
-  if (damping == "CRATIO_VECTOR") return ValuesOfModes(modes, m.Text("cratio_vector"));
+// How the modes of the native form are damped: by their ratios, or by an expression or a
+// subroutine, of which the parameter text is read here.
+struct NativeDamping {
   std::vector<double> ratios;
-  if (damping == "CRATIO") ratios.assign(modes.size(), m.Real("cratio"));
-  return ratios;
+  std::optional<std::string> expression;
+  std::optional<std::string> usrSub;
+};
+
+NativeDamping ReadNativeDamping(const Members& m, Ids modes) {
+  const std::string type = m.Text("damping_type");
+  if (type == "DEFAULT") return {ValuesOfModes(modes, m.Text("default_damping_list"))};
+  if (type == "CRATIO_VECTOR") return {ValuesOfModes(modes, m.Text("cratio_vector"))};
+  if (type == "CRATIO") return {std::vector<double>(modes.size(), m.Real("cratio"))};
+  if (type == "CRATIO_EXPR") return {.expression = m.Text("cratio_expr")};
+  if (type == "USER_FUNCTION") return {.usrSub = m.Text("damping_usr_sub")};
+  return {};
 }
 
 void SendNativeModalBody(Model_API& writer, const FlexBody& body) {
@@ -117,19 +139,19 @@ void SendNativeModalBody(Model_API& writer, const FlexBody& body) {
   const std::vector<int> modes = ParseIntList(m.Text("enabled_mode_list"));
   const std::vector<double> frequencies =
       ValuesOfModes(modes, body.flex.Text("mode_frequency_list"));
-  const std::string damping = m.Text("damping_type");
-  const bool bySubroutine = damping == "USER_FUNCTION";
-  const bool byExpression = damping == "CRATIO_EXPR";
-  const std::vector<double> ratios = DampingRatios(m, damping, modes);
+  const NativeDamping damping = ReadNativeDamping(m, modes);
   const bool nonlinear = m.Flag("inc_geom_non_lin");
+  const bool byFunction = damping.usrSub || damping.expression;
   writer.SendOffFlexCMSInfo(body.list, body.entity, body.record.lprfMarkerId, modalFile,
-                            {modes, frequencies, bySubroutine || byExpression, ratios}, nonlinear);
-  if (bySubroutine) {
-    UserSubroutineTriple subroutine = ReadUserSubroutine(m, "DMPSUB");
-    subroutine.usrSub = m.Text("damping_usr_sub");
+                            {modes, frequencies, byFunction, damping.ratios}, nonlinear);
+  if (damping.usrSub) {
+    UserSubroutineTriple subroutine = ReadLibrary(m, "DMPSUB");
+    subroutine.usrSub = *damping.usrSub;
+    if (!subroutine.dllName) subroutine.dllName = "";
     writer.SendOffFlexUserSubDamping(body.entity.id, subroutine);
+  } else if (damping.expression) {
+    writer.SendOffFlexCRatioExpression(body.entity.id, *damping.expression);
   }
-  if (byExpression) writer.SendOffFlexCRatioExpression(body.entity.id, m.Text("cratio_expr"));
   writer.SendOffFlexAnimScale(body.entity.id, m.Real("anim_scale"));
 }
 
@@ -138,11 +160,10 @@ void SendNativeModalBody(Model_API& writer, const FlexBody& body) {
 void EmitFlexBody(ModelTraversal& traversal, int index, int count, pksIObject& body,
                   const std::vector<FlexBodyRecord>& records) {
   const FlexBodyRecord& record = records[index];
-  const FlexBody sent{{count, index},
-                      {record.id, record.varname, body.GetFullLocalLabel()},
-                      record,
-                      Members(body),
-                      Members(ObjectHandle(record.flexHandle))};
+  const EntityTriple entity{record.id, record.varname, body.GetFullLocalLabel()};
+  Members flex(ObjectHandle(record.flexHandle));
+  const GlobalProperties properties = ReadGlobalProperties(Members(body), flex);
+  const FlexBody sent{{count, index}, entity, record, std::move(flex), properties};
   Model_API& writer = traversal.modelWriter;
   const FlexBodyFormat format = writer.QueryFlexBodyFormat(sent.list, record.id);
   if (format == FlexBodyFormat::NativeModal) SendNativeModalBody(writer, sent);

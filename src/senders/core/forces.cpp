@@ -192,7 +192,9 @@ constexpr ScalarFamily kScalarTorque{
 
 void EmitScalar(Api& writer, const Force& f, const ScalarFamily& family) {
   if (f.user) {
-    (writer.*family.user)(f.list, f.entity, f.connector, f.m.Text("usr_sub"), std::nullopt);
+    // Read as for every user element, though this form carries only the parameter text.
+    const UserSubroutineTriple subroutine = ReadLibraryThenUserSubroutine(f.m, "SFOSUB");
+    (writer.*family.user)(f.list, f.entity, f.connector, subroutine.usrSub, std::nullopt);
     return;
   }
   if (f.constant) {

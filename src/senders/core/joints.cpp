@@ -41,19 +41,22 @@ TreeCode GetJointTreeDirection(const ModelTraversal& traversal, int body1Id, int
   return found == traversal.treeCodeByBodyIds.end() ? TreeCode::Cut : found->second;
 }
 
-StartVelocity ReadStartVelocity(const Members& m, std::string_view flag, std::string_view value) {
-  return m.Flag(flag) ? StartVelocity{true, m.Real(value)} : StartVelocity{};
-}
-
+// Only these three kinds have initial conditions: both flags, then the velocities that they give.
 void EmitInitialConditions(Api& writer, const Members& m, int id, JointType type) {
-  const StartVelocity translational = ReadStartVelocity(m, "ic_use_trans", "ic_trans_vel");
-  const StartVelocity rotational = ReadStartVelocity(m, "ic_use_rot", "ic_rot_vel");
+  if (type != JointType::Revolute && type != JointType::Translational &&
+      type != JointType::Cylindrical) {
+    return;
+  }
+  StartVelocity translational{.use = m.Flag("ic_use_trans")};
+  StartVelocity rotational{.use = m.Flag("ic_use_rot")};
   if (!translational.use && !rotational.use) return;
+  if (translational.use) translational.velocity = m.Real("ic_trans_vel");
+  if (rotational.use) rotational.velocity = m.Real("ic_rot_vel");
   if (type == JointType::Revolute) {
     writer.SendOffRevoluteJointIC(id, rotational.velocity);
   } else if (type == JointType::Translational) {
     writer.SendOffTranslationalJointIC(id, translational.velocity);
-  } else if (type == JointType::Cylindrical) {
+  } else {
     writer.SendOffCylindricalJointIC(id, translational, rotational);
   }
 }

@@ -98,19 +98,20 @@ void EmitSpringDamper(ModelTraversal& traversal, int index, int count, pksIObjec
   Api& writer = traversal.modelWriter;
   const Members m(springDamper);
   const EntityTriple entity = ReadEntity(m);
+  const bool user = m.Flag("user");  // the form counts only for the other springs
   const SpringFamily* family = FindSpringFamily(m.Text("type"));
-  if (!family) return;
   MarkerTexts markers = ReadMarkerTexts(m);
   const ConnectorQuadruple connector = ReadConnector(m, markers);
+  if (!family) return;
   const Spring spring{m, {count, index}, entity, std::move(markers), connector};
-  if (form == SpringForm::User) return EmitUser(writer, spring, family->law);
+  if (user) return EmitUser(writer, spring, family->law);
   // Every other form knows the types before it reads a value, the native one too.
   const LawLinearity linear = ReadLawLinearity(m, family->law);
   if (form == SpringForm::Linear) {
     EmitLinear(writer, spring, family->law, linear);
-  } else if (traversal.isNonNativeSolverMode) {
+  } else if (form == SpringForm::General && traversal.isNonNativeSolverMode) {
     EmitGeneral(writer, spring, family->law, linear);
-  } else {
+  } else if (form == SpringForm::General) {
     EmitNative(writer, spring, family->law);
   }
 }

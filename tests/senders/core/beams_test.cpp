@@ -1,3 +1,5 @@
+#include "senders/core/beams.h"
+
 #include "tests/support/translation_test.h"
 #include "text/text.h"
 
@@ -61,6 +63,45 @@ TEST_F(BeamSender, SendsOnlyGeneralSectionsToAWriterThatTakesNoKinds) {
                           Call("SendOffGeneralBeam(4, 3", "a", general),
                           Call("SendOffBeam(1, 0", "m", "7, 11, 22, 33, 1.2, 1.3, [3, 1, 2])")));
   EXPECT_THAT(Warnings(), ElementsAre(kUnknownDamping));
+}
+
+// After the names, ids and beam values, the damping and then the section. The inner diameter is
+// asked for before the outer, though it is sent after it.
+TEST_F(BeamSender, AsksForTheDampingThenTheSection) {
+  const Lines start = {"GetFullLocalVarname(b)",
+                       "GetFullLocalLabel(b)",
+                       "id",
+                       "i.id",
+                       "j.id",
+                       "b1.id",
+                       "b2.id",
+                       "length",
+                       "E",
+                       "G",
+                       "damping_type"};
+  const struct {
+    const char* type;
+    const char* damping;
+    EntityFormat format;
+    Lines then;
+  } cases[] = {
+      {"CIRCULAR", "CRATIO", EntityFormat::ByEntity, {"cratio", "type", "ID", "OD", "as"}},
+      {"RECTANGULAR",
+       "CRATIO",
+       EntityFormat::ByEntity,
+       {"cratio", "type", "p2dim", "p3dim", "as2", "as3"}},
+      {"CIRCULAR",
+       "MATRIX",
+       EntityFormat::General,
+       {"c", "type", "area", "I11", "I22", "I33", "as2", "as3"}},
+  };
+  for (const auto& c : cases) {
+    Load({ArmOnGround(), Beam("b", c.type, c.damping)});
+    writer.entityFormat = c.format;
+    Lines expected = start;
+    expected.insert(expected.end(), c.then.begin(), c.then.end());
+    EXPECT_EQ(AskedForBy(EmitBeam, "b"), expected) << c.type << ' ' << c.damping;
+  }
 }
 
 }  // namespace

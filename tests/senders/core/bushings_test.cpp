@@ -121,14 +121,17 @@ TEST_F(BushingSender, AsksForTheIdsBeforeThePropertiesAndThePropertiesInTheirOrd
   EXPECT_THAT(MembersAskedFor("ABAQUS", Lin("1"), EmitLinearBushing),
               ElementsAre("id", "i", "j", "b1", "b2", "kx", "ky", "kz", "cx", "cy", "cz", "ktx",
                           "kty", "ktz", "ctx", "cty", "ctz", "fx", "fy", "fz", "tx", "ty", "tz"));
-  // All twelve properties, then the preloads, which go with stiffnesses that are not linear.
-  EXPECT_THAT(MembersAskedFor("ABAQUS", Expr("1"), EmitGeneralBushing),
-              ElementsAre("id", "i", "j", "b1", "b2", "kx", "ky", "kz", "cx", "cy", "cz", "ktx",
-                          "kty", "ktz", "ctx", "cty", "ctz", "fx", "fy", "fz", "tx", "ty", "tz"));
+  // Both general forms read the floating marker and the bodies, though each carries only one of
+  // them. Then all twelve properties, and the preloads, which go with stiffnesses that are not
+  // linear.
+  EXPECT_THAT(
+      MembersAskedFor("ABAQUS", Expr("1"), EmitGeneralBushing),
+      ElementsAre("id", "i", "j", "jfloat", "b1", "b2", "kx", "ky", "kz", "cx", "cy", "cz", "ktx",
+                  "kty", "ktz", "ctx", "cty", "ctz", "fx", "fy", "fz", "tx", "ty", "tz"));
   // One expression for each direction, of its stiffness and its damping.
   EXPECT_THAT(MembersAskedFor("Varnost", Expr("1"), EmitGeneralBushing),
-              ElementsAre("id", "i", "j", "jfloat", "kx", "cx", "ky", "cy", "kz", "cz", "ktx",
-                          "ctx", "kty", "cty", "ktz", "ctz"));
+              ElementsAre("id", "i", "j", "jfloat", "b1", "b2", "kx", "cx", "ky", "cy", "kz", "cz",
+                          "ktx", "ctx", "kty", "cty", "ktz", "ctz"));
 }
 
 // Its twelve measures name the markers as they were read, once, before the properties.

@@ -1,3 +1,7 @@
+#include "senders/core/flex_bodies.h"
+
+#include "access/objects.h"
+#include "senders/core/bodies.h"
 #include "tests/support/translation_test.h"
 #include "text/text.h"
 
@@ -7,7 +11,19 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 
-using FlexBodySender = TraversalTest;
+class FlexBodySender : public TraversalTest {
+ protected:
+  // What the sender asks the host for when it is handed the body arm, once that is collected.
+  Lines AskedForArm() {
+    const ObjectHandle arm = Get("arm");
+    const Handle<qzISession> session = HostSession();
+    ModelTraversal traversal(writer.Api(), session.Get(), *root);
+    CollectBody(traversal, 0, 1, *arm);
+    const AskedFor asked;
+    EmitFlexBody(traversal, 0, 1, *arm, traversal.flexBodyRecords);
+    return asked.heard;
+  }
+};
 
 // Its frame marker, which it does not use, has the id 22.
 std::string Arm(std::string_view moreOfFlex) {
@@ -89,6 +105,58 @@ TEST_F(FlexBodySender, AnUnknownFormatGetsNothing) {
   writer.flexBodyFormat = static_cast<FlexBodyFormat>(2);
   Traverse({Arm(R"("ABAQUS": {"input_type": "CMS"})")});
   EXPECT_THAT(writer.calls, HasLines({"QueryFlexBodyFormat(1, 0, 2)", "EndSendOffBodies()"}));
+}
+
+// Every form first asks for the mass properties and the initial velocities, then for what it
+// carries. The native form asks for the damping's text or expression with the other damping values,
+// before the nonlinearity, and for the damping routine's library last.
+TEST_F(FlexBodySender, AsksForTheMassPropertiesFirstThenForWhatTheFormCarries) {
+  Lines properties = {"GetFullLocalLabel(arm)",
+                      "mass",
+                      "cm_x",
+                      "cm_y",
+                      "cm_z",
+                      "Ixx",
+                      "Iyy",
+                      "Izz",
+                      "Ixy",
+                      "Iyz",
+                      "Ixz"};
+  for (const char* prefix : {"", "use_"}) {
+    for (const char* velocity : {"vx", "vy", "vz", "wx", "wy", "wz"}) {
+      properties.push_back(Concat(prefix, velocity));
+    }
+  }
+  const struct {
+    FlexBodyFormat format;
+    const char* settings;
+    Lines then;
+  } cases[] = {
+      {FlexBodyFormat::Abaqus,
+       R"("ABAQUS": {"input_type": "CMS", "damping_type": "ALPHA_BETA"})",
+       {"ABAQUS.input_type", "ABAQUS", "damping_type", "alpha", "beta", "z_num",
+        "func_sup.global_value"}},
+      {FlexBodyFormat::Abaqus,
+       R"("ABAQUS": {"input_type": "FEA"})",
+       {"ABAQUS.input_type", "ABAQUS.func_inp.global_value"}},
+      {FlexBodyFormat::NativeModal,
+       R"("Varnost": {"damping_type": "USER_FUNCTION", "use_local_dll": true})",
+       {"Varnost", "func_zfx.global_value", "enabled_mode_list", "mode_frequency_list",
+        "damping_type", "damping_usr_sub", "inc_geom_non_lin", "use_local_dll", "local_dll",
+        "local_funcname", "anim_scale"}},
+      {FlexBodyFormat::NativeModal,
+       R"("Varnost": {"damping_type": "CRATIO_EXPR"})",
+       {"Varnost", "func_zfx.global_value", "enabled_mode_list", "mode_frequency_list",
+        "damping_type", "cratio_expr", "inc_geom_non_lin", "anim_scale"}},
+      {static_cast<FlexBodyFormat>(2), R"("ABAQUS": {"input_type": "CMS"})", {}},
+  };
+  for (const auto& c : cases) {
+    Load({Arm(c.settings)});
+    writer.flexBodyFormat = c.format;
+    Lines expected = properties;
+    expected.insert(expected.end(), c.then.begin(), c.then.end());
+    EXPECT_EQ(AskedForArm(), expected) << c.settings;
+  }
 }
 
 }  // namespace

@@ -163,22 +163,38 @@ TEST_F(ForceSenders, AnActionOnlyScalarElementIsSaidToGetAReaction) {
   EXPECT_THAT(writer.Calls("WriteLogMessage"), testing::IsEmpty());
 }
 
+template <ForceKind kind>
+void EmitAs(ModelTraversal& traversal, int index, int count, pksIObject& force) {
+  EmitForce(traversal, index, count, force, kind);
+}
+
+// Every user element, in every mode, is asked for its library, though not every form carries it.
 TEST_F(ForceSenders, AskForTheIdsAndTheLibraryInTheirOrder) {
-  Load({SolverMode("ABAQUS"), ArmOnGround(), Body("ref", 3), Marker("mf", 12, "B_Ground"),
-        Distinct("FORCE", {kUser, {"use_local_dll", "true"}})});
-  const auto emit = [](ModelTraversal& traversal, int index, int count, pksIObject& force) {
-    EmitForce(traversal, index, count, force, ForceKind::Force);
+  const struct {
+    std::string_view mode;
+    std::string_view type;
+    void (*emit)(ModelTraversal&, int, int, pksIObject&);
+  } cases[] = {
+      {"ABAQUS", "FORCE", EmitAs<ForceKind::Force>},
+      {"ABAQUS", "LOA_FORCE", EmitAs<ForceKind::ScalarForce>},
+      {"ABAQUS", "SC_TORQUE", EmitAs<ForceKind::ScalarTorque>},
+      {"Varnost", "SC_TORQUE", EmitAs<ForceKind::ScalarTorque>},
   };
-  Lines ids;
-  for (const std::string& path : AskedForBy(emit, "f")) {
-    if (path.ends_with("id") || path.starts_with("use_") || path.starts_with("local_") ||
-        path == "usr_sub") {
-      ids.push_back(path);
+  for (const auto& c : cases) {
+    Load({SolverMode(c.mode), ArmOnGround(), Body("ref", 3), Marker("mf", 12, "B_Ground"),
+          Distinct(c.type, {kUser, {"use_local_dll", "true"}})});
+    Lines ids;
+    for (const std::string& path : AskedForBy(c.emit, "f")) {
+      if (path.ends_with("id") || path.starts_with("use_") || path.starts_with("local_") ||
+          path == "usr_sub") {
+        ids.push_back(path);
+      }
     }
+    EXPECT_THAT(
+        ids, ElementsAre("id", "i.id", "j.id", "rm.id", "jfloat.id", "b1.id", "b2.id", "rm.body.id",
+                         "use_local_dll", "local_dll", "local_funcname", "usr_sub"))
+        << c.mode << ' ' << c.type;
   }
-  EXPECT_THAT(
-      ids, ElementsAre("id", "i.id", "j.id", "rm.id", "jfloat.id", "b1.id", "b2.id", "rm.body.id",
-                       "use_local_dll", "local_dll", "local_funcname", "usr_sub"));
 }
 
 }  // namespace

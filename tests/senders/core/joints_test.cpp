@@ -62,11 +62,36 @@ TEST_F(JointSenders, InitialVelocitiesFollowTheirJoint) {
   }
 }
 
-TEST_F(JointSenders, AskForTheIdsBeforeTheNamesAndTheType) {
-  Load({ArmOnGround(), Joint("j", 5, "RevJoint", "mi", "mj")});
-  EXPECT_THAT(AskedForBy(EmitJoint, "j"),
-              ElementsAre("id", "i.id", "j.id", "b1.id", "b2.id", "GetFullLocalVarname(j)",
-                          "GetFullLocalLabel(j)", "type", "ic_use_trans", "ic_use_rot"));
+// The ids, the names and the type; then, for the three kinds with initial conditions, both flags
+// before the velocities that they give.
+TEST_F(JointSenders, AskForTheIdsBeforeTheNamesAndTheFlagsBeforeTheVelocities) {
+  const struct {
+    const char* type;
+    const char* flags;
+    Lines then;
+  } cases[] = {
+      {"RevJoint", "", {"ic_use_trans", "ic_use_rot"}},
+      {"RevJoint",
+       R"("ic_use_trans": true, "ic_use_rot": true)",
+       {"ic_use_trans", "ic_use_rot", "ic_trans_vel", "ic_rot_vel"}},
+      {"CylJoint",
+       R"("ic_use_trans": true, "ic_use_rot": true)",
+       {"ic_use_trans", "ic_use_rot", "ic_trans_vel", "ic_rot_vel"}},
+      {"TransJoint", R"("ic_use_rot": true)", {"ic_use_trans", "ic_use_rot", "ic_rot_vel"}},
+      {"ScrewJoint", R"("ic_use_trans": true)", {"pitch"}},
+      {"BallJoint", R"("ic_use_trans": true, "ic_use_rot": true)", {}},
+      {"UJoint", R"("ic_use_trans": true, "ic_use_rot": true)", {}},
+      {"FixedJoint", R"("ic_use_trans": true, "ic_use_rot": true)", {}},
+      {"PlanarJoint", R"("ic_use_trans": true, "ic_use_rot": true)", {}},
+  };
+  for (const auto& [type, flags, then] : cases) {
+    Load({ArmOnGround(), Joint("j", 5, type, "mi", "mj", flags)});
+    Lines expected = {
+        "id",  "i.id", "j.id", "b1.id", "b2.id", "GetFullLocalVarname(j)", "GetFullLocalLabel(j)",
+        "type"};
+    expected.insert(expected.end(), then.begin(), then.end());
+    EXPECT_EQ(AskedForBy(EmitJoint, "j"), expected) << type << ' ' << flags;
+  }
 }
 
 }  // namespace

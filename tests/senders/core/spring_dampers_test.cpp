@@ -145,10 +145,10 @@ TEST_F(SpringDamperSender, AsksForTheNamesAndIdsFirstAndForAUsersLibraryBeforeIt
   const auto user = [](ModelTraversal& traversal, int index, int count, pksIObject& spring) {
     EmitSpringDamper(traversal, index, count, spring, SpringForm::User);
   };
-  EXPECT_THAT(
-      AskedForBy(user, "s"),
-      ElementsAre("GetFullLocalVarname(s)", "GetFullLocalLabel(s)", "id", "type", "i.id", "j.id",
-                  "b1.id", "b2.id", "use_local_dll", "local_dll", "local_funcname", "usr_sub"));
+  EXPECT_THAT(AskedForBy(user, "s"),
+              ElementsAre("GetFullLocalVarname(s)", "GetFullLocalLabel(s)", "id", "user", "type",
+                          "i.id", "j.id", "b1.id", "b2.id", "use_local_dll", "local_dll",
+                          "local_funcname", "usr_sub"));
   EXPECT_THAT(
       writer.Calls("SendOffUserSub"),
       ElementsAre(
@@ -199,6 +199,15 @@ TEST_F(SpringDamperSender, AsksForBothTypesBeforeAnyValue) {
        EmitFrom<SpringForm::General>,
        TorsionSpring("s", 6, {{"kt", Lin("10")}, {"ct", Expr("C")}}),
        {"kt.type", "ct.type", "ang", "ct", "type", "expr"}},
+      // The stiffness's value before the damping's, as the general form carries them.
+      {"ABAQUS",
+       EmitFrom<SpringForm::General>,
+       CoilSpring("s", 6, {{"k", Expr("K")}, {"c", Expr("C")}}),
+       {"k.type", "c.type", "f", "len", "k", "type", "expr", "c", "type", "expr"}},
+      {"ABAQUS",
+       EmitFrom<SpringForm::General>,
+       TorsionSpring("s", 6, {{"kt", Expr("K")}, {"ct", Expr("C")}}),
+       {"kt.type", "ct.type", "ang", "kt", "type", "expr", "ct", "type", "expr", "t"}},
       // Only to tell of a preload that no form carries.
       {"ABAQUS",
        EmitFrom<SpringForm::General>,
@@ -214,6 +223,7 @@ TEST_F(SpringDamperSender, AsksForBothTypesBeforeAnyValue) {
     Lines expected = {"GetFullLocalVarname(s)",
                       "GetFullLocalLabel(s)",
                       "id",
+                      "user",
                       "type",
                       "i.id",
                       "j.id",
