@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "text/numbers.h"
@@ -18,6 +19,33 @@ constexpr std::uint32_t kMaxRangeSize = 10'000'000;
 constexpr std::string_view kReadKeywords[] = {"*SUBSTRUCTURE GENERATE", "*RETAINED NODAL DOFS",
                                               "*NSET", "*NODE"};
 constexpr std::string_view kNodeMakers[] = {"*NGEN", "*NCOPY", "*NFILL", "*NMAP"};
+
+// Of the keywords whose parameters the import reads, those parameters.
+struct ReadParameters {
+  std::string_view keyword;
+  std::array<std::string_view, 4> names;
+};
+constexpr ReadParameters kReadParameters[] = {
+    {"*SUBSTRUCTURE GENERATE", {"TYPE", "LIBRARY"}},
+    {"*RETAINED NODAL DOFS", {"SORTED"}},
+    {"*NSET", {"NSET", "GENERATE", "ELSET", "INPUT"}},
+    {"*NODE", {"NSET", "SYSTEM", "INPUT"}},
+    {"*PART", {"NAME"}},
+    {"*INSTANCE", {"PART"}},
+    {"*INCLUDE", {"INPUT"}},
+};
+
+// Of the keywords whose data lines the import reads as nodes or set members, the parameters that
+// the solver knows without a value.
+struct ValuelessParameters {
+  std::string_view keyword;
+  std::array<std::string_view, 3> names;
+};
+constexpr ValuelessParameters kValuelessParameters[] = {
+    {"*NSET", {"GENERATE", "UNSORTED", "INTERNAL"}},
+    {"*NODE", {}},
+    {"*RETAINED NODAL DOFS", {}},
+};
 constexpr std::string_view kSpecifiedBefore =
     " specified before at other coordinates. The first coordinates will be used.";
 
@@ -47,6 +75,28 @@ constexpr bool StartsLikeDataLine(std::string_view line) {
 std::string ValueCountWarning(bool tooFew, std::string_view where) {
   return Concat(tooFew ? "Too few" : "Too many", " values specified for a node on ", where, '.',
                 tooFew ? " Zero will be specified for any coordinates missing." : "");
+}
+
+// Under a *SYSTEM: the origin and a point on the x axis, then a point in the x-y plane. A system
+// that moves no node is exactly the global one: where the x point is not given, the solver only
+// shifts the nodes, and where only the plane point is not given, the solver's own choice of plane
+// is not assumed. Without a tolerance, so that the import never weighs a turn as too small to
+// count.
+bool IsGlobalSystem(const std::array<std::array<double, 7>, 2>& values) {
+  const auto isZero = [](const double* point) {
+    return std::all_of(point, point + 3, [](double value) { return value == 0.0; });
+  };
+  const double* const xPoint = &values[0][3];
+  const double* const planePoint = &values[1][0];
+  const bool onXAxis = xPoint[0] > 0.0 && xPoint[1] == 0.0 && xPoint[2] == 0.0;
+  const bool inXYPlane = planePoint[1] > 0.0 && planePoint[2] == 0.0;
+  return isZero(&values[0][0]) &&
+         (isZero(xPoint) ? isZero(planePoint) || inXYPlane : onXAxis && inXYPlane);
+}
+
+// Under an *INSTANCE: a translation, then a turn about an axis through two points by an angle.
+bool MovesNothing(const std::array<std::array<double, 7>, 2>& values) {
+  return values[0][0] == 0.0 && values[0][1] == 0.0 && values[0][2] == 0.0 && values[1][6] == 0.0;
 }
 
 bool IsNodeId(std::string_view field) {
@@ -105,6 +155,7 @@ std::string_view Unquoted(std::string_view text) {
 
 bool FlexInpReader::ParseInpFile(bool isCMS) {
   if (!lines.IsOpen()) return Fail("File not found or could not be opened.");
+  isSubstructure = isCMS;
   if (!ReadLines()) return false;
   if (lines.Failed()) return Fail("File could not be read to its end.");
   for (const bool tooFew : {true, false}) {
@@ -138,12 +189,7 @@ bool FlexInpReader::ReadLines() {
     const bool isKeyword = line->starts_with('*');
     if (keywordOpen) {
       if (!isKeyword && Trim(keywordLine, IsBlank).ends_with(',')) {
-        if (StartsLikeDataLine(*line)) {
-          warnings.push_back(Concat("The keyword line on line ", keywordLineNumber,
-                                    " ends with a comma, so line ", lines.LineNumber(),
-                                    " will be read as a part of it, although it starts like a "
-                                    "data line."));
-        }
+        WarnOfContinuation(*line);
         keywordLine += *line;
         continue;
       }
@@ -159,7 +205,35 @@ bool FlexInpReader::ReadLines() {
     // Nodes, nearly every line of a mesh, go straight to their reader.
     if (!(block == Block::Nodes ? ReadNode(*line) : ReadDataLine(*line))) return false;
   }
-  return !keywordOpen || ReadKeywordLine();
+  if (keywordOpen && !ReadKeywordLine()) return false;
+  EndBlock();
+  EndPart();
+  EndInstance();
+  return true;
+}
+
+// The line should hold parameters of the keyword line before it.
+void FlexInpReader::WarnOfContinuation(std::string_view line) {
+  const auto taken = [&](const auto&... although) {
+    warnings.push_back(Concat("The keyword line on line ", keywordLineNumber,
+                              " ends with a comma, so line ", lines.LineNumber(),
+                              " will be read as a part of it, although ", although..., '.'));
+  };
+  if (StartsLikeDataLine(line)) return taken("it starts like a data line");
+  const std::string_view keyword =
+      Trim(std::string_view(keywordLine).substr(0, keywordLine.find(',')), IsBlank);
+  for (const auto& [read, valueless] : kValuelessParameters) {
+    if (!EqualsIgnoringCase(keyword, read)) continue;
+    for (const std::string_view field : Split(line, ',')) {
+      const std::string_view name = Trim(field, IsBlank);
+      const auto isName = [name](std::string_view known) {
+        return EqualsIgnoringCase(name, known);
+      };
+      if (name.empty() || name.find('=') != name.npos || std::ranges::any_of(valueless, isName))
+        continue;
+      return taken('"', name, "\" is not a parameter of ", read);
+    }
+  }
 }
 
 // There is always a first field.
@@ -175,15 +249,26 @@ void FlexInpReader::SplitKeywordLine(std::string_view line) {
 }
 
 bool FlexInpReader::ReadKeywordLine() {
+  EndBlock();
   SplitKeywordLine(keywordLine);
   const std::string_view keyword = fields.front().name;
+  WarnOfBlankParameters(keyword);
   block = Block::Ignored;
   if (EqualsIgnoringCase(keyword, "*SUBSTRUCTURE GENERATE")) return ReadSubstructureSettings();
-  if (EqualsIgnoringCase(keyword, "*RETAINED NODAL DOFS")) block = Block::RetainedDofs;
+  if (EqualsIgnoringCase(keyword, "*RETAINED NODAL DOFS")) BeginRetainedDofs();
   if (EqualsIgnoringCase(keyword, "*NSET")) BeginNodeSet();
   if (EqualsIgnoringCase(keyword, "*NODE")) BeginNodes();
-  if (block == Block::Ignored) WarnOfUnreadKeyword(keyword);
+  if (block == Block::Ignored) {
+    WarnOfUnreadKeyword(keyword);
+    FollowModelStructure(keyword);
+  }
   return true;
+}
+
+// A *SYSTEM or an *INSTANCE is judged once its data lines have been read.
+void FlexInpReader::EndBlock() {
+  if (block == Block::System && !IsGlobalSystem(placement)) movingSystemLine = systemLine;
+  if (block == Block::Placement && openInstance) openInstance->moved = !MovesNothing(placement);
 }
 
 bool FlexInpReader::ReadSubstructureSettings() {
@@ -205,8 +290,23 @@ bool FlexInpReader::ReadSubstructureSettings() {
   return true;
 }
 
+// The solver reads a parameter's name without its blanks too.
+void FlexInpReader::WarnOfBlankParameters(std::string_view keyword) {
+  for (const auto& [read, names] : kReadParameters) {
+    if (!EqualsIgnoringCase(keyword, read)) continue;
+    for (const InpParameter& field : std::span(fields).subspan(1)) {
+      if (std::ranges::none_of(field.name, IsBlank)) continue;
+      for (const std::string_view name : names) {
+        if (name.empty() || !IsKeyword(field.name, name)) continue;
+        warnings.push_back(Concat("The parameter \"", field.name, "\" on line ", keywordLineNumber,
+                                  " will be ignored, although the solver reads it as ", name, '.'));
+      }
+    }
+  }
+}
+
 // Of the keywords that are not read, those with which the solver would place other nodes or fill
-// other sets are warned of; *SYSTEM and *INSTANCE only where data lines follow.
+// other sets are warned of.
 void FlexInpReader::WarnOfUnreadKeyword(std::string_view keyword) {
   const std::size_t line = keywordLineNumber;
   for (const std::string_view read : kReadKeywords) {
@@ -223,13 +323,78 @@ void FlexInpReader::WarnOfUnreadKeyword(std::string_view keyword) {
     warnings.push_back(Concat("The *INCLUDE on line ", line, " will be ignored: \"",
                               Unquoted(Parameter("INPUT").value_or("")), "\" is not read."));
   }
-  if (IsKeyword(keyword, "*PART") && ++parts > 1) {
-    warnings.push_back(Concat("The *PART on line ", line,
-                              " begins another part: its nodes will be merged by id with those "
-                              "of the parts before it."));
+  if (IsKeyword(keyword, "*PARAMETER")) {
+    warnings.push_back(Concat("The *PARAMETER on line ", line,
+                              " will be ignored: a value written as a parameter's name in angle "
+                              "brackets will not be replaced by the parameter's value."));
   }
-  if (IsKeyword(keyword, "*SYSTEM")) block = Block::System;
-  if (IsKeyword(keyword, "*INSTANCE")) block = Block::Placement;
+}
+
+// Parts, their instances and systems decide where the solver places the nodes that are read.
+void FlexInpReader::FollowModelStructure(std::string_view keyword) {
+  if (IsKeyword(keyword, "*PART")) {
+    EndPart();
+    if (++parts > 1) {
+      warnings.push_back(Concat("The *PART on line ", keywordLineNumber,
+                                " begins another part: its nodes will be merged by id with those "
+                                "of the parts before it."));
+    }
+    openPart = Scope{.part = SolverName(Parameter("NAME").value_or("")), .firstNode = nodes.size()};
+  }
+  if (IsKeyword(keyword, "*END PART")) EndPart();
+  if (IsKeyword(keyword, "*ASSEMBLY")) {
+    EndPart();
+    inAssembly = true;
+  }
+  if (IsKeyword(keyword, "*END ASSEMBLY")) {
+    EndInstance();
+    inAssembly = false;
+  }
+  if (IsKeyword(keyword, "*INSTANCE")) BeginInstance();
+  if (IsKeyword(keyword, "*END INSTANCE")) EndInstance();
+  if (IsKeyword(keyword, "*SYSTEM")) {
+    block = Block::System;
+    placement = {};
+    placementLines = 0;
+    systemLine = keywordLineNumber;
+    movingSystemLine = 0;  // until its data lines show otherwise
+  }
+}
+
+void FlexInpReader::EndPart() {
+  if (!openPart) return;
+  partsByName[openPart->part].hasNodes |= nodes.size() > openPart->firstNode;
+  openPart.reset();
+}
+
+// The solver makes a copy of the part's nodes for each instance of it.
+void FlexInpReader::BeginInstance() {
+  EndInstance();
+  block = Block::Placement;
+  placement = {};
+  placementLines = 0;
+  openInstance = Scope{.line = keywordLineNumber,
+                       .part = SolverName(Parameter("PART").value_or("")),
+                       .firstNode = nodes.size()};
+  Part& part = partsByName[openInstance->part];
+  if (++part.instances > 1 && part.hasNodes) {
+    warnings.push_back(Concat("The *INSTANCE on line ", keywordLineNumber, " places part \"",
+                              Unquoted(Parameter("PART").value_or("")),
+                              "\" again: the solver makes another copy of its nodes, which will be "
+                              "read once."));
+  }
+}
+
+// Only an instance that holds nodes and is translated or turned moves a node.
+void FlexInpReader::EndInstance() {
+  if (!openInstance) return;
+  const bool holdsNodes =
+      partsByName[openInstance->part].hasNodes || nodes.size() > openInstance->firstNode;
+  if (openInstance->moved && holdsNodes) {
+    warnings.push_back(Concat("The *INSTANCE on line ", openInstance->line,
+                              " will be ignored: its part is not translated or rotated."));
+  }
+  openInstance.reset();
 }
 
 // The value of the keyword line's last parameter of that name.
@@ -248,6 +413,13 @@ FlexInpReader::NsetRecord& FlexInpReader::OpenSet(std::string_view name) {
   return set;
 }
 
+void FlexInpReader::WarnOfInputFile(std::string_view keyword, std::string_view what) {
+  if (const std::optional<std::string_view> file = Parameter("INPUT")) {
+    warnings.push_back(Concat("The ", keyword, " on line ", keywordLineNumber, " takes its ", what,
+                              " from \"", Unquoted(*file), "\", which is not read."));
+  }
+}
+
 void FlexInpReader::BeginNodeSet() {
   block = Parameter("GENERATE") ? Block::SetRanges : Block::SetMembers;
   openSet = &OpenSet(Parameter("NSET").value_or(""));
@@ -256,6 +428,7 @@ void FlexInpReader::BeginNodeSet() {
                               " will lack the nodes of the elements that it names: elements are "
                               "not read."));
   }
+  WarnOfInputFile("*NSET", "members");
 }
 
 void FlexInpReader::BeginNodes() {
@@ -268,9 +441,22 @@ void FlexInpReader::BeginNodes() {
                               EqualsIgnoringCase(system, "C") ? "cylindrical" : "spherical",
                               " coordinates, which will be read as x, y and z."));
   }
-  if (const std::optional<std::string_view> file = Parameter("INPUT")) {
-    warnings.push_back(Concat("The *NODE on line ", keywordLineNumber, " takes its nodes from \"",
-                              Unquoted(*file), "\", which is not read."));
+  WarnOfInputFile("*NODE", "nodes");
+  if (inAssembly && !openInstance) {
+    warnings.push_back(Concat("The *NODE on line ", keywordLineNumber,
+                              " belongs to the assembly: the solver numbers its nodes apart from "
+                              "those of the parts, but they will be merged by id with them."));
+  }
+}
+
+// The deck lists a substructure's retained nodes ascending.
+void FlexInpReader::BeginRetainedDofs() {
+  block = Block::RetainedDofs;
+  if (isSubstructure && EqualsIgnoringCase(Parameter("SORTED").value_or(""), "NO")) {
+    warnings.push_back(Concat("The *RETAINED NODAL DOFS on line ", keywordLineNumber,
+                              " has SORTED=NO: the solver keeps the retained nodes in the order "
+                              "of the file, but the deck lists them ascending, so its connections "
+                              "may go to other nodes."));
   }
 }
 
@@ -293,21 +479,29 @@ bool FlexInpReader::ReadDataLine(std::string_view line) {
       retainedDofs.Add(fields.front().name, lines.LineNumber());  // then degrees of freedom
       break;
     case Block::System:
-      warnings.push_back(Concat("The *SYSTEM on line ", keywordLineNumber,
-                                " will be ignored: the nodes after it will be read as if given in "
-                                "global coordinates."));
-      block = Block::Ignored;
-      break;
     case Block::Placement:
-      warnings.push_back(Concat("The *INSTANCE on line ", keywordLineNumber,
-                                " will be ignored: its part is not translated or rotated."));
-      block = Block::Ignored;
+      if (placementLines == placement.size()) break;
+      SplitKeywordLine(line);
+      fields.resize(std::min(fields.size(), placement[0].size()));
+      for (std::size_t i = 0; i < fields.size(); ++i) {
+        placement[placementLines][i] = ParseReal(fields[i].name);
+      }
+      ++placementLines;
       break;
   }
   return true;
 }
 
+// Named at the first node that it would move, once.
+void FlexInpReader::WarnOfSystem() {
+  warnings.push_back(Concat("The *SYSTEM on line ", movingSystemLine,
+                            " will be ignored: the nodes after it will be read as if given in "
+                            "global coordinates."));
+  movingSystemLine = 0;
+}
+
 bool FlexInpReader::ReadNode(std::string_view line) {
+  if (movingSystemLine != 0) WarnOfSystem();
   std::optional<NodeRecord> node = ReadPlainNode(line);
   if (!node) node = ReadAnyNode(line);
   if (!node) return false;
@@ -410,7 +604,7 @@ void FlexInpReader::WarnOfAttachmentSetLookalikes() {
   }
   std::ranges::sort(lookalikes);
   for (const auto& [line, name] : lookalikes) {
-    warnings.push_back(Concat("NSET \"", name, "\" on line ", line,
+    warnings.push_back(Concat("NSET \"", Unquoted(name), "\" on line ", line,
                               " will not be taken as the attachment set: its name differs from \"",
                               kAttachmentSet, "\" in case or quotes."));
   }
@@ -445,6 +639,8 @@ void FlexInpReader::CollectInterfaceNodes(NsetRecord& start) {
       if (!solverNames) solverNames = SetsBySolverName();
       WarnOfMissingSet(asked, *solverNames);
     } else if (!found->second.collected) {
+      if (!solverNames) solverNames = SetsBySolverName();
+      WarnOfOtherSpellings(asked, *solverNames);
       collect(found->second);
     }
   }
@@ -460,21 +656,37 @@ void FlexInpReader::WarnOfMissingSet(const SetName& asked, const SolverNames& so
                               "INP file. NSET will be ignored."));
     return;
   }
-  warnings.push_back(Concat("NSET \"", asked.name, "\" specified on line ", asked.line,
+  // Of the sets that are one to the solver, the first in the file stands for them.
+  const Spelling& first = found->second.front();
+  warnings.push_back(Concat("NSET \"", Unquoted(asked.name), "\" specified on line ", asked.line,
                             " to contain interface nodes does not exist in INP file as written; "
                             "the solver would take NSET \"",
-                            found->second.second, "\" of line ", found->second.first,
+                            Unquoted(first.name), "\" of line ", first.line,
                             " for it. NSET will be ignored."));
 }
 
-// Of the sets that are one to the solver, the first in the file stands for them.
+// The solver would add to the set the nodes of every set that it reads as the same name.
+void FlexInpReader::WarnOfOtherSpellings(const SetName& asked, const SolverNames& solverNames) {
+  for (const auto& [line, name, set] : solverNames.at(SolverName(asked.name))) {
+    if (name == asked.name ||
+        (set->nodeIds.empty() && set->ranges.empty() && set->childSets.empty())) {
+      continue;
+    }
+    warnings.push_back(Concat("NSET \"", Unquoted(asked.name), "\" specified on line ", asked.line,
+                              " to contain interface nodes will be taken as written; the solver "
+                              "would add NSET \"",
+                              Unquoted(name), "\" of line ", line, " to it. NSET \"",
+                              Unquoted(name), "\" will be ignored."));
+  }
+}
+
 FlexInpReader::SolverNames FlexInpReader::SetsBySolverName() const {
   SolverNames solverNames;
   for (const auto& [name, set] : nodeSets) {
-    const std::pair<std::size_t, std::string_view> spelling{set.line, name};
-    const auto [entry, added] = solverNames.try_emplace(SolverName(name), spelling);
-    if (!added) entry->second = std::min(entry->second, spelling);
+    solverNames[SolverName(name)].push_back({set.line, name, &set});
   }
+  for (auto& [solverName, spellings] : solverNames)
+    std::ranges::sort(spellings, {}, &Spelling::line);
   return solverNames;
 }
 

@@ -79,24 +79,57 @@ class FlexInpReader {
     std::size_t line;
   };
 
-  // Of each set name as the solver reads it: the line and the spelling of the first set that has
-  // it.
-  using SolverNames = std::unordered_map<std::string, std::pair<std::size_t, std::string_view>>;
+  // A set as the file spells it, and the line that named it first.
+  struct Spelling {
+    std::size_t line;
+    std::string_view name;
+    const NsetRecord* set;
+  };
 
-  // What the data lines under the last keyword line hold.
-  // System and Placement are warned of at their first data line.
+  // Of each set name as the solver reads it: the sets that have it, in file order.
+  using SolverNames = std::unordered_map<std::string, std::vector<Spelling>>;
+
+  // The first two data lines of a *SYSTEM or an *INSTANCE, seven values each; a value that is not
+  // given is 0, as the solver takes it.
+  using Placement = std::array<std::array<double, 7>, 2>;
+
+  struct Part {
+    bool hasNodes = false;
+    std::size_t instances = 0;
+  };
+
+  // The part or instance under way, and the nodes that it holds: those from firstNode on.
+  struct Scope {
+    std::size_t line = 0;
+    std::string part;  // by the solver's name
+    std::size_t firstNode = 0;
+    bool moved = false;  // by an instance's placement
+  };
+
+  // What the data lines under the last keyword line hold. System and Placement are judged once
+  // their data lines have been read.
   enum class Block { Ignored, Nodes, SetMembers, SetRanges, RetainedDofs, System, Placement };
 
   void SplitKeywordLine(std::string_view line);
   bool ReadLines();
+  void WarnOfContinuation(std::string_view line);
   bool ReadKeywordLine();
+  void EndBlock();
   bool ReadSubstructureSettings();
+  void WarnOfBlankParameters(std::string_view keyword);
   void WarnOfUnreadKeyword(std::string_view keyword);
+  void FollowModelStructure(std::string_view keyword);
+  void EndPart();
+  void BeginInstance();
+  void EndInstance();
   std::optional<std::string_view> Parameter(std::string_view name) const;
+  void WarnOfInputFile(std::string_view keyword, std::string_view what);
   NsetRecord& OpenSet(std::string_view name);
   void BeginNodeSet();
   void BeginNodes();
+  void BeginRetainedDofs();
   bool ReadDataLine(std::string_view line);
+  void WarnOfSystem();
   bool ReadNode(std::string_view line);
   std::optional<NodeRecord> ReadAnyNode(std::string_view line);
   void ReadRange();
@@ -104,6 +137,7 @@ class FlexInpReader {
   void WarnOfAttachmentSetLookalikes();
   void CollectInterfaceNodes(NsetRecord& start);
   void WarnOfMissingSet(const SetName& asked, const SolverNames& solverNames);
+  void WarnOfOtherSpellings(const SetName& asked, const SolverNames& solverNames);
   SolverNames SetsBySolverName() const;
   void ExpandRanges(std::vector<IdRange> ranges);
   bool Fail(std::string_view text);
@@ -113,8 +147,17 @@ class FlexInpReader {
   std::string keywordLine;            // with the lines that continue it
   std::size_t keywordLineNumber = 0;  // of its first line
   Block block = Block::Ignored;
+  bool isSubstructure = false;  // whose interface nodes are the retained nodes
   bool substructureSeen = false;
-  std::size_t parts = 0;  // *PART lines so far
+  Placement placement{};
+  std::size_t placementLines = 0;
+  std::size_t systemLine = 0;        // of the last *SYSTEM
+  std::size_t movingSystemLine = 0;  // of a *SYSTEM that would move the next node; 0 for none
+  std::size_t parts = 0;             // *PART lines so far
+  std::unordered_map<std::string, Part> partsByName;  // by the solver's name
+  std::optional<Scope> openPart;
+  std::optional<Scope> openInstance;
+  bool inAssembly = false;
   WarningTally tooFewValues;
   WarningTally tooManyValues;
   NsetRecord retainedDofs;  // what all the *RETAINED NODAL DOFS blocks name

@@ -137,8 +137,10 @@ TEST_F(Step, ATemplateLineThatTheSolverDoesNotReadWholeGoesAsWrittenWithAWarning
       {ArmOnGround(),
        Template(1, Concat(R"(<@ABAQ/MODEL/TAIL>\n)", longLine, R"(\n** )", std::string(300, 'c'))),
        Template(2, Concat(R"(<@ABAQ/MODEL/HEAD>\n)", comment, R"(\r\n)", foreign)),
-       Template(3, Concat(R"(<@ABAQ/MODEL/HEAD>\n)", comment))},
-      {"not 7-bit ASCII: " + foreign, "line too long: " + longLine});
+       // A line that ends with "\r\n" holds no control byte; it goes to the deck as it is.
+       Template(3, Concat(R"(<@ABAQ/MODEL/HEAD>\r\n)", comment, R"(\r\n*PREPRINT, ECHO=NO\r\n)"))},
+      {"not 7-bit ASCII: " + foreign, "not 7-bit ASCII: *PREPRINT, ECHO=NO\r",
+       "line too long: " + longLine});
   EXPECT_THAT(Warnings(), ElementsAre("WARNING: The 1st template has a line of 267 characters, "
                                       "longer than the solver reads!",
                                       "WARNING: The 2nd template has a line with a byte outside "

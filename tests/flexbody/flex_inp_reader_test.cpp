@@ -104,7 +104,8 @@ TEST_F(InpReader, InterfaceNodesOfASubstructureAreItsRetainedNodes) {
   }
 }
 
-// The solver takes a label in quotes as written, and any other in upper case.
+// The solver takes a label in quotes as written, and any other in upper case. The warnings print a
+// name in quotes without them.
 TEST_F(InpReader, ASetThatOnlyTheSolverWouldFindIsNamedWithBothSpellings) {
   const auto solverTakes = [](std::string_view asked, int line, std::string_view set, int setLine) {
     return Concat("NSET \"", asked, "\" specified on line ", line,
@@ -115,7 +116,7 @@ TEST_F(InpReader, ASetThatOnlyTheSolverWouldFindIsNamedWithBothSpellings) {
   const std::pair<const char*, Lines> cases[] = {
       {"*NSET, NSET=Ret\n1\n*RETAINED NODAL DOFS\nRET, 1, 6\n", {solverTakes("RET", 4, "Ret", 1)}},
       {"*RETAINED NODAL DOFS\n\"A\"\n\"a\"\nb\n*NSET, NSET=A\n1\n*NSET, NSET=\"B\"\n2\n",
-       {solverTakes("\"A\"", 2, "A", 5), MissingSet("\"a\""), solverTakes("b", 4, "\"B\"", 7)}},
+       {solverTakes("A", 2, "A", 5), MissingSet("\"a\""), solverTakes("b", 4, "B", 7)}},
       // Of the sets that are one to the solver, the first in the file is named.
       {"*NSET, NSET=top\nHUB\n*NODE, NSET=hub\n1, 0, 0, 0\n*NSET, NSET=Hub\n2\n*NSET, NSET=hub\n3\n"
        "*RETAINED NODAL DOFS\ntop\n",
@@ -126,6 +127,18 @@ TEST_F(InpReader, ASetThatOnlyTheSolverWouldFindIsNamedWithBothSpellings) {
     EXPECT_THAT(reader.interfaceNodes, IsEmpty()) << text;
     EXPECT_EQ(reader.warnings, warnings) << text;
   }
+}
+
+// The solver adds up the sets that it reads as one name; the reader takes the one of that spelling.
+TEST_F(InpReader, ASetThatTwoSpellingsMakeIsNamedWhereOneIsTaken) {
+  const FlexInpReader reader = Parse(
+      "*NSET, NSET=Ret\n1\n*NSET, NSET=RET\n2\n*NSET, NSET=rEt\n*NSET, NSET=\"Ret\"\n3\n"
+      "*RETAINED NODAL DOFS\nRET\nRET\n");
+  EXPECT_THAT(reader.interfaceNodes, ElementsAre(2));
+  EXPECT_THAT(reader.warnings,
+              ElementsAre("NSET \"RET\" specified on line 9 to contain interface nodes will be "
+                          "taken as written; the solver would add NSET \"Ret\" of line 1 to it. "
+                          "NSET \"Ret\" will be ignored."));
 }
 
 TEST_F(InpReader, TheNodeKeywordPutsItsNodesIntoItsSet) {
@@ -165,9 +178,7 @@ TEST_F(InpReader, EachKeywordThatTheSolverAppliesAndTheReaderDoesNotIsWarnedOf) 
       {"*NODE, SYSTEM=C\n1, 10., 90., 5.\n*Node, system = s\n2, 1., 0., 0.\n*NODE, SYSTEM=R\n",
        {"The *NODE on line 1 gives cylindrical coordinates, which will be read as x, y and z.",
         "The *NODE on line 3 gives spherical coordinates, which will be read as x, y and z."}},
-      // A *SYSTEM without data lines gives back the global system.
-      {"*SYSTEM\n0., 0., 0., 1., 0., 0.\n0., 1., 0.\n*NODE\n1, 0, 0, 0\n*System\n*NODE\n2, 0, 0, "
-       "0\n",
+      {"*SYSTEM\n0., 0., 0., 0., 1., 0.\n-1., 0., 0.\n*NODE\n1, 0, 0, 0\n",
        {"The *SYSTEM on line 1 will be ignored: the nodes after it will be read as if given in "
         "global coordinates."}},
       // A keyword line that goes on in the next lines is named by its first.
@@ -207,6 +218,122 @@ TEST_F(InpReader, EachKeywordThatTheSolverAppliesAndTheReaderDoesNotIsWarnedOf) 
   for (const auto& [text, warnings] : cases) EXPECT_EQ(Parse(text).warnings, warnings) << text;
   // The reader goes on as before.
   EXPECT_THAT(Parse(cases[0].first).nodes, ElementsAre(IsNode(1, 10, 90, 5), IsNode(2, 1, 0, 0)));
+}
+
+// A node that a system would place elsewhere is one that is read after it, before the next *SYSTEM.
+TEST_F(InpReader, ASystemIsNamedOnlyWhereItWouldMoveANodeThatIsRead) {
+  const std::string system =
+      "The *SYSTEM on line 1 will be ignored: the nodes after it will be read as if given in "
+      "global "
+      "coordinates.";
+  const std::pair<const char*, bool> cases[] = {
+      // what follows line 1; named
+      {"0., 0., 1e-3\n*NODE\n1, 0, 0, 0\n", true},
+      {"0., 0., 1e-3\n*NODE\n", false},
+      {"0., 0., 1e-3", false},
+      {"0., 0., 1e-3\n*SYSTEM\n*NODE\n1, 0, 0, 0\n", false},
+      // The global axes, from points at any distance.
+      {"0., 0., 0., 2., 0., 0.\n5., 3., 0.\n*NODE\n1, 0, 0, 0\n", false},
+      {"0., 0., 0.\n0., 1., 0.\n*NODE\n1, 0, 0, 0\n", false},
+      {",,\n*NODE\n1, 0, 0, 0\n", false},
+      // Without a point in the x-y plane, the plane is the solver's choice.
+      {"0., 0., 0., 1., 0., 0.\n*NODE\n1, 0, 0, 0\n", true},
+      {"0., 0., 0., 1., 0., 0.\n0., 1., 1e-9\n*NODE\n1, 0, 0, 0\n", true},
+      {"0., 0., 0., 1., 1e-9, 0.\n0., 1., 0.\n*NODE\n1, 0, 0, 0\n", true},
+      {"0., 0., 0., -1., 0., 0.\n0., -1., 0.\n*NODE\n1, 0, 0, 0\n", true},
+  };
+  for (const auto& [text, named] : cases) {
+    EXPECT_EQ(Parse(Concat("*SYSTEM\n", text)).warnings, named ? Lines{system} : Lines{}) << text;
+  }
+  // Once for each system, at its first node, and by any spelling that the solver reads.
+  const FlexInpReader reader = Parse(
+      "*SYSTEM\n1.\n*NODE\n1, 0, 0, 0\n2, 0, 0, 0\n*NODE\n3, 0, 0, 0\n* System\n, 1.\n*NODE\n"
+      "4, 0, 0\n");
+  EXPECT_THAT(reader.warnings,
+              ElementsAre(system,
+                          "The *SYSTEM on line 8 will be ignored: the nodes after it will be read "
+                          "as if given in global coordinates.",
+                          "Too few values specified for a node on line 11. Zero will be specified "
+                          "for any coordinates missing."));
+  EXPECT_EQ(reader.nodes.size(), 4U);
+}
+
+// Lines 1 to 5 define part a with a node and begin the assembly; line 6 places it.
+TEST_F(InpReader, AnInstanceIsNamedOnlyWhereItWouldMoveANodeThatIsRead) {
+  const std::string moved =
+      "The *INSTANCE on line 6 will be ignored: its part is not translated or rotated.";
+  const std::pair<const char*, bool> cases[] = {
+      // the instance's data lines, and more; named
+      {"0., 0., 0.\n*END INSTANCE\n", false},
+      {"0., 0., 1e-3\n*END INSTANCE\n", true},
+      {"*END INSTANCE\n", false},
+      {"0., 0., 0.\n0., 0., 0., 0., 0., 1., 0.\n*END INSTANCE\n", false},
+      {"0., 0., 0.\n0., 0., 0., 0., 0., 1., 90.\n*END INSTANCE\n", true},
+      {"0., 0., 1e-3\n", true},
+  };
+  for (const auto& [text, named] : cases) {
+    const std::string file =
+        Concat("*PART, NAME=a\n*NODE\n1, 0, 0, 0\n*END PART\n*ASSEMBLY\n*INSTANCE, PART=A\n", text);
+    EXPECT_EQ(Parse(file).warnings, named ? Lines{moved} : Lines{}) << text;
+  }
+  // A part without a node, or one that the file lacks, places nothing that is read.
+  EXPECT_THAT(Parse("*PART, NAME=b\n*END PART\n*ASSEMBLY\n*INSTANCE, PART=b\n0., 0., 1.\n"
+                    "*END INSTANCE\n*INSTANCE, PART=c\n0., 0., 1.\n*END INSTANCE\n")
+                  .warnings,
+              IsEmpty());
+}
+
+TEST_F(InpReader, NodesThatTheAssemblyAddsOrCopiesAreNamed) {
+  const FlexInpReader reader = Parse(
+      "*PART, NAME=arm\n*NODE\n1, 0, 0, 0\n*END PART\n*PART, NAME=empty\n*END PART\n*ASSEMBLY\n"
+      "*INSTANCE, NAME=a1, PART=arm\n*END INSTANCE\n*INSTANCE, NAME=a2, PART=ARM\n*END INSTANCE\n"
+      "*INSTANCE, NAME=e1, PART=empty\n*END INSTANCE\n*INSTANCE, NAME=e2, PART=empty\n"
+      "*END INSTANCE\n*NODE\n100, 0, 0, 0\n*END ASSEMBLY\n*NODE\n101, 0, 0, 0\n");
+  EXPECT_THAT(reader.nodes,
+              ElementsAre(IsNode(1, 0, 0, 0), IsNode(100, 0, 0, 0), IsNode(101, 0, 0, 0)));
+  EXPECT_THAT(reader.warnings,
+              ElementsAre("The *PART on line 5 begins another part: its nodes will be merged by id "
+                          "with those of the parts before it.",
+                          "The *INSTANCE on line 10 places part \"ARM\" again: the solver makes "
+                          "another copy of its nodes, which will be read once.",
+                          "The *NODE on line 16 belongs to the assembly: the solver numbers its "
+                          "nodes apart from those of the parts, but they will be merged by id with "
+                          "them."));
+}
+
+TEST_F(InpReader, ParametersAndFilesThatTheSolverReadsAreNamed) {
+  const auto taken = [](int keywordLine, int line, std::string_view name,
+                        std::string_view keyword) {
+    return Concat("The keyword line on line ", keywordLine, " ends with a comma, so line ", line,
+                  " will be read as a part of it, although \"", name, "\" is not a parameter of ",
+                  keyword, '.');
+  };
+  const auto blank = [](std::string_view name, int line, std::string_view read) {
+    return Concat("The parameter \"", name, "\" on line ", line,
+                  " will be ignored, although the solver reads it as ", read, '.');
+  };
+  const std::pair<const char*, Lines> cases[] = {
+      {"*PARAMETER\nL = 10.\n*NODE\n1, <L>, 0, 0\n",
+       {"The *PARAMETER on line 1 will be ignored: a value written as a parameter's name in angle "
+        "brackets will not be replaced by the parameter's value."}},
+      {"*NSET, NSET=ends, INPUT=\"ends.inp\"\n*NSET, NSET=tips, INPUT\n",
+       {"The *NSET on line 1 takes its members from \"ends.inp\", which is not read.",
+        "The *NSET on line 2 takes its members from \"\", which is not read."}},
+      {"*RETAINED NODAL DOFS, SORTED=no\n5, 1, 6\n*RETAINED NODAL DOFS, SORTED=YES\n6, 1, 6\n",
+       {"The *RETAINED NODAL DOFS on line 1 has SORTED=NO: the solver keeps the retained nodes in "
+        "the order of the file, but the deck lists them ascending, so its connections may go to "
+        "other nodes."}},
+      {"*NSET, NSET=pelorin_attachment_nodes,\nENDS\n*RETAINED NODAL DOFS,\nhub\n"
+       "*NSET, NSET=A,\ngenerate, Unsorted\n1, 2\n*NODE,\nNSET=B\n*ELEMENT, TYPE=B31,\nrods\n",
+       {taken(1, 2, "ENDS", "*NSET"), taken(3, 4, "hub", "*RETAINED NODAL DOFS")}},
+      {"*NODE, N SET=ENDS\n1, 0, 0, 0\n*Node, NSET = B, SY STEM=C\n*NSET, NSET=C, GEN\tERATE\n"
+       "1, 3\n*ELEMENT, TY PE=B31\n",
+       {blank("N SET", 1, "NSET"), blank("SY STEM", 3, "SYSTEM"),
+        blank("GEN\tERATE", 4, "GENERATE")}},
+  };
+  for (const auto& [text, warnings] : cases) EXPECT_EQ(Parse(text).warnings, warnings) << text;
+  // Retained nodes in a mesh's file are not its interface nodes.
+  EXPECT_THAT(Parse(cases[2].first, false).warnings, IsEmpty());
 }
 
 TEST_F(InpReader, ADataLineTakenIntoAKeywordLineIsWarnedOf) {
@@ -264,6 +391,10 @@ TEST_F(InpReader, AWarningForEachLineStopsAfterTenOfItsKind) {
     EXPECT_EQ(reader.warnings, warnings) << count;
     EXPECT_EQ(reader.nodes.size(), 4U * count);
   }
+  // A node given again at the same place is not counted: line 14 is named in full.
+  std::string repeats = "*NODE\n1, 0, 0, 0\n";
+  for (int i = 0; i < 11; ++i) repeats += "1, 0, 0, 0\n";
+  EXPECT_THAT(Parse(repeats + "1, 1, 0, 0\n").warnings, ElementsAre(moved(1, 14)));
 }
 
 TEST_F(InpReader, WhatIsNotUsedIsWarnedOfWithItsLine) {
@@ -358,7 +489,7 @@ TEST_F(InpReader, ASetNamedLikeTheAttachmentSetIsSaidNotToBeIt) {
                   " will not be taken as the attachment set: its name differs from "
                   "\"pelorin_attachment_nodes\" in case or quotes.");
   };
-  EXPECT_THAT(mesh.warnings, ElementsAre(notTaken("\"pelorin_attachment_nodes\"", 4),
+  EXPECT_THAT(mesh.warnings, ElementsAre(notTaken("pelorin_attachment_nodes", 4),
                                          notTaken("PELORIN_ATTACHMENT_NODES", 6)));
   // Beside the set itself, which is taken.
   const FlexInpReader both = Parse(
@@ -366,7 +497,7 @@ TEST_F(InpReader, ASetNamedLikeTheAttachmentSetIsSaidNotToBeIt) {
              "*NSET, NSET=pelorin_attachment_nodes\n2\n*NSET, NSET=PELORIN_attachment_nodes\n"),
       false);
   EXPECT_THAT(both.interfaceNodes, ElementsAre(2));
-  EXPECT_THAT(both.warnings, ElementsAre(notTaken("\"pelorin_attachment_nodes\"", 4),
+  EXPECT_THAT(both.warnings, ElementsAre(notTaken("pelorin_attachment_nodes", 4),
                                          notTaken("PELORIN_ATTACHMENT_NODES", 6),
                                          notTaken("PELORIN_attachment_nodes", 12)));
   EXPECT_THAT(Parse(text, true).warnings, IsEmpty());
