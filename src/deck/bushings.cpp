@@ -27,8 +27,7 @@ bool ExertsForce(const MBS_CurveBushing& bushing) {
 }
 
 // One property of the six directions.
-std::array<double, 6> Values(const MBS_Bushing& bushing,
-                             double LinearBushingDirection::*property) {
+std::array<double, 6> Values(const MBS_Bushing& bushing, double LinearBushingDirection::*property) {
   std::array<double, 6> values{};
   for (int k = 0; k < Count(values); ++k) values[k] = bushing.directions[k].*property;
   return values;

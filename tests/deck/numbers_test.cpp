@@ -35,16 +35,15 @@ TEST_F(DeckNumbers, TwoPartsWithOneIdMeetAtTheirNodesTheirEulerConnectorsAndThei
              "node 9000002 is defined twice"});
   const std::string a = "part [A] (a, id 2)";
   const std::string b = "part [B] (b, id 2)";
-  EXPECT_THAT(Warnings(),
-              ElementsAre(Meeting(Concat("marker [B.cm] (b.cm, id 30) in the block of ", a),
-                                  Concat("marker [B.cm] (b.cm, id 30) in the block of ", b),
-                                  "node 9000003"),
-                          Meeting(a, b, "node 2"),
-                          Meeting("the Euler connector of " + a, "the Euler connector of " + b,
-                                  "element 2"),
-                          Meeting(Concat("marker [A.cm] (a.cm, id 20) in the block of ", a),
-                                  Concat("marker [A.cm] (a.cm, id 20) in the block of ", b),
-                                  "node 9000002")));
+  EXPECT_THAT(
+      Warnings(),
+      ElementsAre(
+          Meeting(Concat("marker [B.cm] (b.cm, id 30) in the block of ", a),
+                  Concat("marker [B.cm] (b.cm, id 30) in the block of ", b), "node 9000003"),
+          Meeting(a, b, "node 2"),
+          Meeting("the Euler connector of " + a, "the Euler connector of " + b, "element 2"),
+          Meeting(Concat("marker [A.cm] (a.cm, id 20) in the block of ", a),
+                  Concat("marker [A.cm] (a.cm, id 20) in the block of ", b), "node 9000002")));
 }
 
 TEST_F(DeckNumbers, AnIdInARangeOfTheDeckMeetsTheNumberThatTheDeckGivesThere) {
