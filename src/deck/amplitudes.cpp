@@ -1,6 +1,7 @@
 // The amplitudes. Writing them also lists, for the step, the motions and loads that use them.
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/tables.h"
 #include "deck/deck_smith.h"
@@ -55,10 +56,21 @@ double ValueAtTimeZero(const XYCurve& curve) {
   return curve.y[k - 1] + share * (curve.y[k] - curve.y[k - 1]);
 }
 
+// Rounding leaves a start of a few units in the last place of the motion's size (the largest value
+// that the deck gives it), which moves nothing; the floor holds a motion that is all rounding.
+bool StartsStill(double atTimeZero, std::span<const double> values) {
+  constexpr double kShareOfSize = 1e-9;
+  constexpr double kFloor = 1e-12;
+  double size = 0.0;
+  for (const double value : values) size = std::max(size, std::abs(value));
+  return std::abs(atTimeZero) <= std::max(kFloor, kShareOfSize * size);
+}
+
 // The solver counts a connector motion from where the joint starts, so a displacement that is not 0
 // at time 0 moves the joint at once.
-void WarnIfMovedAtOnce(const Log& log, const MBS_JointMotion& motion, double atTimeZero) {
-  if (motion.motionKind != MotionKind::Displacement || atTimeZero == 0.0) return;
+void WarnIfMovedAtOnce(const Log& log, const MBS_JointMotion& motion, double atTimeZero,
+                       std::span<const double> values) {
+  if (motion.motionKind != MotionKind::Displacement || StartsStill(atTimeZero, values)) return;
   const std::string value = FormatGeneral(atTimeZero, 6);
   log.Line();
   log.Line("WARNING: ", WarningName({motion.id, motion.name, motion.label}),
@@ -87,7 +99,7 @@ void DeckSmith::WriteMotionAmplitudes() {
   for (const MBS_JointMotion& motion : model->constantJointMotionTable) {
     if (!CheckJoint(log, motion)) continue;
     constantMotions.push_back({&motion, motion.value, "STEP"});
-    WarnIfMovedAtOnce(log, motion, motion.value);
+    WarnIfMovedAtOnce(log, motion, motion.value, {&motion.value, 1});
   }
   for (const MBS_JointMotion& motion : model->expressionJointMotionTable) {
     if (CheckJoint(log, motion)) WriteExpressionAmplitude(motion);
@@ -96,7 +108,7 @@ void DeckSmith::WriteMotionAmplitudes() {
     if (!CheckJoint(log, motion)) continue;
     const XYCurve& curve = model->xyCurveTable[motion.curveIndex];
     WriteAmplitude(deckFile, AddCurveMotion(motion), curve.Pairs(), kTabular);
-    WarnIfMovedAtOnce(log, motion, ValueAtTimeZero(curve));
+    WarnIfMovedAtOnce(log, motion, ValueAtTimeZero(curve), curve.y);
   }
 }
 
@@ -106,13 +118,14 @@ void DeckSmith::WriteExpressionAmplitude(const MBS_JointMotion& motion) {
   if (atZero.IsConstant()) {
     if (!atZero.value) WarnNotEvaluated(log, NameOf(motion));
     constantMotions.push_back({&motion, atZero.value.value_or(0.0) * motion.scale, "STEP"});
-    WarnIfMovedAtOnce(log, motion, constantMotions.back().value);
+    const double& value = constantMotions.back().value;
+    WarnIfMovedAtOnce(log, motion, value, {&value, 1});
     return;
   }
   const SampleGrid grid = TimeGrid(endTime, samplingSteps);
   const Samples samples = SampleExpression(motion.expression, kTime, grid, motion.scale);
   if (!samples.complete) WarnNotEvaluated(log, NameOf(motion));
-  WarnIfMovedAtOnce(log, motion, samples.values.front());
+  WarnIfMovedAtOnce(log, motion, samples.values.front(), samples.values);
   WriteAmplitude(deckFile, AddCurveMotion(motion), samples.values, kEquallySpaced,
                  Parameter{grid.step}, ", BEGIN=0.0");
 }

@@ -26,10 +26,11 @@ bool ExertsForce(const MBS_CurveBushing& bushing) {
   });
 }
 
-std::array<double, 6> Stiffnesses(const MBS_Bushing& bushing) {
-  std::array<double, 6> stiffnesses{};
-  for (int k = 0; k < Count(stiffnesses); ++k) stiffnesses[k] = bushing.directions[k].stiffness;
-  return stiffnesses;
+// One property of the six directions.
+std::array<double, 6> Values(const MBS_Bushing& bushing, double LinearBushingDirection::*property) {
+  std::array<double, 6> values{};
+  for (int k = 0; k < Count(values); ++k) values[k] = bushing.directions[k].*property;
+  return values;
 }
 
 void WriteReferences(DeckFile& deck, const References& r) {
@@ -86,7 +87,10 @@ void DeckSmith::WriteBushingForceElements() {
   for (int k = 0; k < Count(linears); ++k) {
     if (!ExertsForce(linears[k])) {
       if (!twins.IsTakenOver(k)) {
-        WarnOfConnector(linears[k], LostStiffnesses(Stiffnesses(linears[k])));
+        WarnOfConnector(linears[k],
+                        LostStiffnesses(Values(linears[k], &LinearBushingDirection::stiffness)));
+        WarnOfConnector(linears[k],
+                        LostDampings(Values(linears[k], &LinearBushingDirection::damping)));
       }
       continue;
     }

@@ -76,10 +76,11 @@ std::string DeckSmith::OwnerName(const NumberOwner& owner) const {
       return "the rotary inertia of " + part();
     case Role::EulerConnector:
       return "the Euler connector of " + part();
+    // A body writes the markers of every body with its id, so the marker may be another's.
     case Role::MarkerOfPart:
-      return Concat(marker(), " of ", part());
+      return Concat(marker(), " in the block of ", part());
     case Role::MarkerOfFlexBody:
-      return Concat(marker(), " of ", flexBody());
+      return Concat(marker(), " in the block of ", flexBody());
     case Role::Substructure:
       return "the substructure of " + flexBody();
     case Role::UnusedNode:

@@ -15,7 +15,32 @@ constexpr double kSameLength = 1e-6;
 // Ten digits show a difference of a millionth, but not the rounding of a distance.
 std::string LengthText(double length) { return FormatGeneral(length, 10); }
 
+// A direction within a millionth of a radian of an axis lies along it.
+constexpr double kAlongAxis = 1e-6;
+
+// In radians, from 0 to pi; 0 where a is the zero vector.
+double AngleBetween(Point3 a, Point3 b) { return std::atan2(Length(Cross(a, b)), Dot(a, b)); }
+
 }  // namespace
+
+// The host's beam runs along marker J's x axis, its section across it on J's y and z axes. The
+// deck's element runs from J to I and takes J's y axis for its section's first direction.
+void MBS_Writer::WarnIfBeamIsOffItsAxis(const EntityTriple& entity, const MBS_Beam& beam) const {
+  const Orientation& axesJ = dataModel.markerTable[beam.markerJ].orientation;
+  const Point3 element =
+      dataModel.markerTable[beam.markerI].origin - dataModel.markerTable[beam.markerJ].origin;
+  const double angle = AngleBetween(element, axesJ.xAxis);
+  if (angle <= kAlongAxis) return;
+  const double offY = AngleBetween(element, axesJ.yAxis);
+  const bool alongY = std::min(offY, Pi - offY) <= kAlongAxis;
+  WarnOfEntity(entity,
+               Concat("has its marker I ", FormatGeneral(angle * DegreesPerRadian, 6),
+                      " degrees off the x axis of marker J, along which the model's beam runs: the "
+                      "deck's element runs from J to I, ",
+                      alongY ? "along J's y axis, which it takes for its section's first "
+                               "direction, so the solver cannot build its section"
+                             : "so its section stands turned against the model's"));
+}
 
 // The deck's element runs between the markers' nodes, so it rests at their distance.
 void MBS_Writer::WarnIfBeamIsPreloaded(const EntityTriple& entity, const MBS_Beam& beam) const {
@@ -44,6 +69,7 @@ MBS_Beam& MBS_Writer::AddBeam(ListPrefix list, const EntityTriple& entity,
                              FormatGeneral(dampingRatio, 6));
   }
   WarnIfBeamIsPreloaded(entity, beam);
+  WarnIfBeamIsOffItsAxis(entity, beam);
   return beam;
 }
 

@@ -195,6 +195,7 @@ class MBS_Writer final : public WarningWriter {
                     double dampingRatio);
   // Of a beam whose length is not the distance between its markers.
   void WarnIfBeamIsPreloaded(const EntityTriple& entity, const MBS_Beam& beam) const;
+  void WarnIfBeamIsOffItsAxis(const EntityTriple& entity, const MBS_Beam& beam) const;
 
   // One line that names the entity by label, varname and id.
   void WarnOfEntity(const EntityTriple& entity, std::string_view problem) const;

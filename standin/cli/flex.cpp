@@ -37,12 +37,11 @@ bool UpdateAndValidate(const Plugin& plugin, Model& model, Node& body) {
   return FIND_EXPORT(plugin, ValidateFlexbodyConnections)(OpenNode(model, body).Get()) && updated;
 }
 
-// The plug-in refuses some bodies without a word; the user is then told at least which one it was.
+// The plug-in refuses some bodies without a word, and others after only warnings; either way the
+// user is told which one it was.
 bool Prepare(const Plugin& plugin, Model& model, Node& body) {
-  bool posted = false;
-  const LogWatch watch([&](std::string_view /*line*/) { posted = true; });
   const bool prepared = UpdateAndValidate(plugin, model, body);
-  if (!prepared && !posted) {
+  if (!prepared) {
     std::cerr << "pks-host: " << body.FullLocalVarname()
               << ": refused by the plug-in; check flex.ABAQUS.input_type and SolverMode.value\n";
   }

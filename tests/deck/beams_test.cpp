@@ -1,4 +1,6 @@
+#include "base/geometry.h"
 #include "tests/support/translation_test.h"
+#include "text/numbers.h"
 #include "text/text.h"
 
 namespace pks2inp {
@@ -104,7 +106,8 @@ TEST_F(Beams, NameALengthThatIsNotTheDistanceBetweenTheirMarkers) {
       {"0", "0"},
   };
   for (const auto& [length, shown] : cases) {
-    Translate({ArmOnGround(Xyz("origin", 60, 80, 0)),
+    Translate({ArmOnGround(Xyz("origin", 60, 80, 0),
+                           Xyz("xaxis", 0.6, 0.8, 0) + ", " + Xyz("yaxis", -0.8, 0.6, 0)),
                Beam("b", "RECTANGULAR",
                     Concat(R"("E": 260, "G": 100, "p2dim": 1, "p3dim": 1, "length": )", length))});
     EXPECT_EQ(Warnings(), shown.empty()
@@ -114,6 +117,48 @@ TEST_F(Beams, NameALengthThatIsNotTheDistanceBetweenTheirMarkers) {
                                              "between them, without the preload of the "
                                              "difference!")})
         << length;
+  }
+}
+
+// The host's beam runs along J's x axis; the deck's element from J to I, with J's y axis for its
+// section's first direction. Off by 1.1e-6 radians is 6.30254e-05 degrees.
+TEST_F(Beams, NameAMarkerIOffTheXAxisOfMarkerJ) {
+  const std::string turned = "so its section stands turned against the model's";
+  const std::string alongY =
+      "along J's y axis, which it takes for its section's first direction, so the solver cannot "
+      "build its section";
+  const std::string globalAxes = Xyz("xaxis", 1, 0, 0) + ", " + Xyz("yaxis", 0, 1, 0);
+  const struct {
+    Point3 i;
+    std::string axesJ;
+    std::string_view angle;
+    std::string_view consequence;
+  } cases[] = {
+      {{1000, 0.0009, 0}, globalAxes, "", ""},
+      {{1000, 0.0011, 0}, globalAxes, "6.30254e-05", turned},
+      {{98.48077530122080, 17.36481776669303, 0}, globalAxes, "10", turned},
+      {{-100, 0, 0}, globalAxes, "180", turned},
+      {{0, 100, 0}, globalAxes, "90", alongY},
+      {{0, -100, 0}, globalAxes, "90", alongY},
+      // 90 - 9e-7 and 90 - 1.1e-6 radians, in degrees.
+      {{0.0009, 1000, 0}, globalAxes, "89.9999", alongY},
+      {{0.0011, 1000, 0}, globalAxes, "89.9999", turned},
+      // J's x axis is global y.
+      {{0, 100, 0}, Xyz("xaxis", 0, 1, 0) + ", " + Xyz("yaxis", -1, 0, 0), "", ""},
+  };
+  for (const auto& [i, axesJ, angle, consequence] : cases) {
+    Translate({ArmOnGround(Xyz("origin", i.x, i.y, i.z), axesJ),
+               Beam("b", "RECTANGULAR",
+                    Concat(R"("E": 260, "G": 100, "p2dim": 1, "p3dim": 1, "length": )",
+                           FormatGeneral(Length(i), 17)))});
+    EXPECT_EQ(Warnings(), angle.empty()
+                              ? Lines{}
+                              : Lines{Concat("WARNING: [b] (b, id 5) has its marker I ", angle,
+                                             " degrees off the x axis of marker J, along which "
+                                             "the model's beam runs: the deck's element runs from "
+                                             "J to I, ",
+                                             consequence, '!')})
+        << i.x << ", " << i.y;
   }
 }
 

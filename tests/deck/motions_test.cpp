@@ -82,6 +82,32 @@ TEST_F(Motions, ADisplacementThatIsNotZeroAtTimeZeroMovesItsJointAtOnce) {
   EXPECT_THAT(deck, Contains(StartsWith("   1.0000000E+00,   1.0100000E+00,")));
 }
 
+TEST_F(Motions, AStartWithinRoundingOfTheMotionsSizeMovesNothing) {
+  // The tolerance is a billionth of the largest value that the deck gives the motion, or 1e-12.
+  // At time 0: 10*SIN(2*pi*TIME + pi) is 1.22465e-15, and the curve through the origin from
+  // (-0.7, -3.5) to (1.1, 5.5) gives -4.44e-16. 10*TIME + d reaches 10 + d at the end.
+  const std::string pi = "3.141592653589793";
+  TranslateWithJoints(
+      {Curve("through", 11, "-0.7, 1.1", "-3.5, 5.5"), Curve("above", 12, "0, 1", "1.1e-8, 10"),
+       Curve("below", 13, "0, 1", "0.9e-8, 10"),
+       Motion("a", 1, "rev", "DISP", Expr(Concat("10*SIN(2*", pi, "*TIME + ", pi, ")"))),
+       Motion("b", 2, "rev", "DISP", Crv("through", "TIME", "LINEAR")),
+       Motion("c", 3, "rev", "DISP", Expr("10*TIME + 1.1e-8")),
+       Motion("d", 4, "rev", "DISP", Expr("10*TIME + 0.9e-8")),
+       Motion("e", 5, "rev", "DISP", Crv("above", "TIME", "LINEAR")),
+       Motion("f", 6, "rev", "DISP", Crv("below", "TIME", "LINEAR")),
+       Motion("g", 7, "rev", "DISP", Lin("1.1e-12")), Motion("h", 8, "rev", "DISP", Lin("9e-13")),
+       Motion("i", 9, "rev", "DISP", Expr("0.123456 + TIME"))});
+  const auto moved = [](std::string_view name, int id, std::string_view value) {
+    return Concat("WARNING: [", name, "] (", name, ", id ", id, ") has a displacement of ", value,
+                  " at time 0: the solver counts it from where the joint starts, so the deck "
+                  "moves the joint by ",
+                  value, " at once!");
+  };
+  EXPECT_THAT(Warnings(), ElementsAre(moved("g", 7, "1.1e-12"), moved("c", 3, "1.1e-08"),
+                                      moved("i", 9, "0.123456"), moved("e", 5, "1.1e-08")));
+}
+
 TEST_F(Motions, OfAnUnknownKindDoNotLockTheirJoint) {
   TranslateWithJoints({Motion("speed", 11, "rev", "SPEED", Lin("1"))});
   EXPECT_THAT(deck, Not(Contains(HasSubstr("CONNECTOR MOTION"))));

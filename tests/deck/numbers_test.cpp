@@ -35,14 +35,15 @@ TEST_F(DeckNumbers, TwoPartsWithOneIdMeetAtTheirNodesTheirEulerConnectorsAndThei
              "node 9000002 is defined twice"});
   const std::string a = "part [A] (a, id 2)";
   const std::string b = "part [B] (b, id 2)";
-  EXPECT_THAT(Warnings(),
-              ElementsAre(Meeting(Concat("marker [B.cm] (b.cm, id 30) of ", a),
-                                  Concat("marker [B.cm] (b.cm, id 30) of ", b), "node 9000003"),
-                          Meeting(a, b, "node 2"),
-                          Meeting("the Euler connector of " + a, "the Euler connector of " + b,
-                                  "element 2"),
-                          Meeting(Concat("marker [A.cm] (a.cm, id 20) of ", a),
-                                  Concat("marker [A.cm] (a.cm, id 20) of ", b), "node 9000002")));
+  EXPECT_THAT(
+      Warnings(),
+      ElementsAre(
+          Meeting(Concat("marker [B.cm] (b.cm, id 30) in the block of ", a),
+                  Concat("marker [B.cm] (b.cm, id 30) in the block of ", b), "node 9000003"),
+          Meeting(a, b, "node 2"),
+          Meeting("the Euler connector of " + a, "the Euler connector of " + b, "element 2"),
+          Meeting(Concat("marker [A.cm] (a.cm, id 20) in the block of ", a),
+                  Concat("marker [A.cm] (a.cm, id 20) in the block of ", b), "node 9000002")));
 }
 
 TEST_F(DeckNumbers, AnIdInARangeOfTheDeckMeetsTheNumberThatTheDeckGivesThere) {
@@ -62,7 +63,7 @@ TEST_F(DeckNumbers, AnIdInARangeOfTheDeckMeetsTheNumberThatTheDeckGivesThere) {
   } cases[] = {
       // Its centre's node is 9000002 (Global_Frame is 9000001).
       {{Ground(), Part("arm", "Arm", 9000002, 20, 1)},
-       {Meeting("marker [Arm.cm] (arm.cm, id 20) of part [Arm] (arm, id 9000002)",
+       {Meeting("marker [Arm.cm] (arm.cm, id 20) in the block of part [Arm] (arm, id 9000002)",
                 "part [Arm] (arm, id 9000002)", "node 9000002")},
        {"node 9000002 is defined twice"}},
       {{Ground(), Part("arm", "Arm", 9999999, 20, 1)},
@@ -86,8 +87,8 @@ TEST_F(DeckNumbers, AnIdInARangeOfTheDeckMeetsTheNumberThatTheDeckGivesThere) {
        {"node 8000000 is defined twice"}},
       // The substructure also defines the node of the arm's centre, whose body has its id.
       {{Ground(), Part("arm", "Arm", 3, 20, 1), Entity("flap", "Body", 3, kCms)},
-       {Meeting("marker [Arm.cm] (arm.cm, id 20) of part [Arm] (arm, id 3)",
-                "marker [Arm.cm] (arm.cm, id 20) of flexible body [flap] (flap, id 3)",
+       {Meeting("marker [Arm.cm] (arm.cm, id 20) in the block of part [Arm] (arm, id 3)",
+                "marker [Arm.cm] (arm.cm, id 20) in the block of flexible body [flap] (flap, id 3)",
                 "node 9000002"),
         Meeting("the Euler connector of part [Arm] (arm, id 3)",
                 "the substructure of flexible body [flap] (flap, id 3)", "element 3")},
@@ -96,6 +97,18 @@ TEST_F(DeckNumbers, AnIdInARangeOfTheDeckMeetsTheNumberThatTheDeckGivesThere) {
        {Meeting("part [Arm] (arm, id 2)", "the mesh of flexible body [mesh] (mesh, id 4)",
                 "node 2")},
        {"node 2 is defined twice"}},
+      // The first mass takes the first element that the deck counts out.
+      {{Ground(), Part("arm", "Arm", 2, 20, 1), Entity("flap", "Body", 7000000, kCms)},
+       {Meeting("the mass of part [Arm] (arm, id 2)",
+                "the substructure of flexible body [flap] (flap, id 7000000)", "element 7000000")},
+       {"element 7000000 is defined twice"}},
+      // Two meshes that share their node numbers.
+      {{Ground(), Entity("left", "Body", 3, kFea), Entity("right", "Body", 4, kFea)},
+       {Meeting("the mesh of flexible body [left] (left, id 3)",
+                "the mesh of flexible body [right] (right, id 4)", "node 1"),
+        Meeting("the mesh of flexible body [left] (left, id 3)",
+                "the mesh of flexible body [right] (right, id 4)", "node 2")},
+       {"node 1 is defined twice", "node 2 is defined twice"}},
   };
   for (const auto& [model, warnings, problems] : cases) {
     Translate(model, problems);
@@ -111,7 +124,8 @@ TEST_F(DeckNumbers, EachLaterOwnerOfANumberIsNamedWithTheFirst) {
                     R"( "func_inp": {"global_value": "mesh.inp"}}, "$nodes": [9000002, 1, 0, 0],)"
                     R"( "$interface_nodes": [9000002, 9000002]})")},
             {"node 9000002 is defined twice", "node 9000002 is defined twice"});
-  const std::string marker = "marker [Arm.cm] (arm.cm, id 20) of part [Arm] (arm, id 9000002)";
+  const std::string marker =
+      "marker [Arm.cm] (arm.cm, id 20) in the block of part [Arm] (arm, id 9000002)";
   EXPECT_THAT(Warnings(),
               ElementsAre(Meeting(marker, "part [Arm] (arm, id 9000002)", "node 9000002"),
                           Meeting(marker, "the mesh of flexible body [mesh] (mesh, id 3)",

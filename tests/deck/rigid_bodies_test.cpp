@@ -162,9 +162,10 @@ TEST_F(RigidBodies, APartWithoutItsCentreOfMassMarkerIsWarnedAbout) {
       Warnings(),
       ElementsAre("WARNING: [Arm] (arm, id 2) has no centre of mass: "
                   "marker 20 is not found and the ground takes its place!",
-                  "WARNING: Both the built-in ground marker of part [B_Ground] (B_Ground, "
-                  "id 1) and the built-in ground marker of part [Arm] (arm, id 2) define "
-                  "node 9000000: the solver will not read the deck as the model means it!"));
+                  "WARNING: Both the built-in ground marker in the block of part [B_Ground] "
+                  "(B_Ground, id 1) and the built-in ground marker in the block of part [Arm] "
+                  "(arm, id 2) define node 9000000: the solver will not read the deck as the "
+                  "model means it!"));
 }
 
 // An arm whose inertia 1, 2, 3 with the product Ixy 0.5 is given in the axes of its inertia

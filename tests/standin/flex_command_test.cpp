@@ -11,6 +11,9 @@ using testing::StartsWith;
 
 using FlexCommand = HostTest;
 
+const std::string_view kRefused =
+    "refused by the plug-in; check flex.ABAQUS.input_type and SolverMode.value\n";
+
 std::string FlexModel(std::string_view inputType, int markerNode) {
   return Concat(R"({"SolverMode": {"value": "ABAQUS"}, "rigid": {"$type": "Body", "useflex": false},
       "sys": {"$type": "System", "arm": {"$type": "Body", "useflex": true, "flex": {"ABAQUS": {
@@ -36,11 +39,25 @@ TEST_F(FlexCommand, AFailureGivesStatus1AndStopsATranslation) {
   const HostRun run = RunPksHost("translate m.json -o deck.inp");
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(SplitLines(run.out), ElementsAre(HasSubstr("specifies an invalid node id")));
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, Concat("pks-host: sys.arm: ", kRefused));
   EXPECT_FALSE(std::filesystem::exists("deck.inp"));
 
   WriteFile("m.json", R"({"arm": {"$type": "Body", "useflex": true}})");
-  EXPECT_THAT(RunPksHost("flex m.json").err, StartsWith("pks-host: arm: refused"));
+  EXPECT_EQ(RunPksHost("flex m.json").err, Concat("pks-host: arm: ", kRefused));
+}
+
+// Without a solver mode the connections are refused, after the import has warned of the set.
+TEST_F(FlexCommand, ARefusalAfterWarningsIsSaid) {
+  WriteFile("arm.inp", "*NODE\n9, 0, 0, 0\n*NSET, NSET=PELORIN_ATTACHMENT_NODES\n9\n");
+  WriteFile("m.json", R"({"arm": {"$type": "Body", "useflex": true, "flex": {"ABAQUS": {
+      "func_inp": {"global_value": "arm.inp"}, "input_type": "FEA"}}},
+      "m": {"$type": "Marker", "body": "@arm", "node_id": 9}})");
+  const HostRun run = RunPksHost("translate m.json -o deck.inp");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(SplitLines(run.out),
+              ElementsAre(StartsWith("The following warnings"),
+                          HasSubstr(R"(NSET "PELORIN_ATTACHMENT_NODES" on line 3)")));
+  EXPECT_EQ(run.err, Concat("pks-host: arm: ", kRefused));
 }
 
 TEST_F(FlexCommand, MalformedNodeArraysMakeABadModelFile) {

@@ -165,10 +165,16 @@ TEST_F(NegativeDamping, IsNamedWhereTheDeckDoesNotCarryIt) {
       {Bushing("b", 4, {{"kx", Expr("10")}, {"cy", Expr("-2")}, {"ctz", Expr("-0.5")}}, Lin("0")),
        {"WARNING: [b] (b, id 4) has negative dampings that the deck does not carry: cy -2, ctz "
         "-0.5!"}},
-      // A linear coil spring without a force of another kind is left out whole.
+      // A linear coil spring or bushing without a force of another kind is left out whole.
       {CoilSpring("c", 4, {{"k", Lin("-10")}, {"c", Lin("-5")}}),
        {"WARNING: [c] (c, id 4) has a negative stiffness that the deck does not carry: -10!",
-        lost("c", "-5")}}};
+        lost("c", "-5")}},
+      {Bushing("b", 4, {{"cx", Lin("-5")}, {"cty", Lin("-0.5")}}),
+       {"WARNING: [b] (b, id 4) has negative dampings that the deck does not carry: cx -5, cty "
+        "-0.5!"}},
+      {Bushing("b", 4, {{"kz", Lin("-4")}, {"cx", Lin("-5")}}),
+       {"WARNING: [b] (b, id 4) has negative stiffnesses that the deck does not carry: kz -4!",
+        "WARNING: [b] (b, id 4) has negative dampings that the deck does not carry: cx -5!"}}};
   for (const auto& [element, warnings] : cases) {
     Translate({ArmOnGround(), element});
     EXPECT_EQ(Warnings(), warnings) << element;
@@ -176,13 +182,16 @@ TEST_F(NegativeDamping, IsNamedWhereTheDeckDoesNotCarryIt) {
 }
 
 TEST_F(NegativeDamping, ThatTheDeckWritesIsNotNamed) {
-  // A linear coil spring's, and a torsion spring's that a curve record takes over.
+  // A linear coil spring's, a torsion spring's that a curve record takes over, and a linear
+  // bushing's that damps in another direction.
   Translate({ArmOnGround(), Curve("crv", 7, "0, 1", "0, -100"),
              CoilSpring("c", 4, {{"k", Lin("10")}, {"c", Lin("-5")}}),
-             TorsionSpring("t", 5, {{"kt", Crv("crv", "DIST", "LINEAR")}, {"ct", Lin("-3")}})});
+             TorsionSpring("t", 5, {{"kt", Crv("crv", "DIST", "LINEAR")}, {"ct", Lin("-3")}}),
+             Bushing("b", 6, {{"cx", Lin("1")}, {"cy", Lin("-2")}})});
   EXPECT_THAT(Warnings(), IsEmpty());
   EXPECT_THAT(deck, HasLines({"*CONNECTOR DAMPING, COMPONENT=1", Sole("-5.")}));
   EXPECT_THAT(deck, HasLines({"*CONNECTOR DAMPING, COMPONENT=6", Sole("-3.")}));
+  EXPECT_THAT(deck, HasLines({"*CONNECTOR DAMPING, COMPONENT=2", Sole("-2.")}));
 }
 
 }  // namespace
