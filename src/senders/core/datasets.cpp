@@ -5,17 +5,18 @@
 namespace pks2inp {
 namespace {
 
-std::optional<DataSetMember> ReadMember(pksIObject& child) {
+// Without its name, which is read after its value.
+std::optional<DataSetMember> ReadValue(const Members& m, std::string_view hostType) {
   using Type = DataSetMemberType;
-  const Members m(child);
-  const std::string type = child.GetType();
-  const std::string name = child.GetVarname();
-  if (type == "IntegerData") return DataSetMember{name, Type::Integer, m.Int("value")};
-  if (type == "BooleanData") return DataSetMember{name, Type::Boolean, m.Flag("value")};
-  if (type == "RealData") return DataSetMember{name, Type::Real, m.Real("value")};
-  if (type == "StringData") return DataSetMember{name, Type::String, m.Text("value")};
-  if (type == "OptionData" || type == "FileNameData") {
-    return DataSetMember{name, Type::Option, m.Text("value")};
+  if (hostType == "IntegerData")
+    return DataSetMember{.type = Type::Integer, .value = m.Int("value")};
+  if (hostType == "BooleanData")
+    return DataSetMember{.type = Type::Boolean, .value = m.Flag("value")};
+  if (hostType == "RealData") return DataSetMember{.type = Type::Real, .value = m.Real("value")};
+  if (hostType == "StringData")
+    return DataSetMember{.type = Type::String, .value = m.Text("value")};
+  if (hostType == "OptionData" || hostType == "FileNameData") {
+    return DataSetMember{.type = Type::Option, .value = m.Text("value")};
   }
   return std::nullopt;
 }
@@ -23,12 +24,15 @@ std::optional<DataSetMember> ReadMember(pksIObject& child) {
 }  // namespace
 
 void EmitDataSet(ModelTraversal& traversal, int index, int count, pksIObject& dataset) {
+  const EntityTriple entity{-1, dataset.GetVarname(), dataset.GetLabel()};
   std::vector<DataSetMember> members;
   for (const ObjectHandle& child : ChildObjects(dataset)) {
-    if (auto member = ReadMember(*child)) members.push_back(std::move(*member));
+    std::optional<DataSetMember> member = ReadValue(Members(*child), child->GetType());
+    if (!member) continue;
+    member->name = child->GetVarname();
+    members.push_back(std::move(*member));
   }
-  traversal.modelWriter.SendOffDataSet({count, index},
-                                       {-1, dataset.GetVarname(), dataset.GetLabel()}, members);
+  traversal.modelWriter.SendOffDataSet({count, index}, entity, members);
 }
 
 }  // namespace pks2inp
