@@ -62,7 +62,8 @@ struct Ends {
   std::string b2Label;
 };
 
-// How a request is labelled: "o- (on arm)", "o", "joint(o)". Only the first gives way to a note.
+// How a request is labelled: "o- (on arm)", "o", "joint(o)". A note takes the place of the first
+// two.
 enum class LabelForm { OnBody, OfOutput, OfEntity };
 
 // What the requests of one output on one entity, or between two points, have in common.
@@ -96,8 +97,8 @@ int ReactionMarkerId(const Members& connector) {
 }
 
 std::string RequestLabel(const Members& output, std::string_view side, const RequestPlan& plan) {
-  const std::string outputLabel = output.Object().GetLabel();
-  std::string note = output.Shared().Text("note");
+  std::string outputLabel = output.Object().GetLabel();
+  std::string note = output.Shared().Text("note");  // asked for even where it is not taken
   if (plan.form == LabelForm::OfEntity) return Concat(plan.entityLabel, '(', outputLabel, ')');
   if (!note.empty()) return note;
   if (plan.form == LabelForm::OfOutput) return outputLabel;
@@ -129,8 +130,6 @@ class RequestCollector {
   void MoveDeferredBehind() {
     std::ranges::move(deferredOutputs, std::back_inserter(traversal.requestOutputs));
     std::ranges::move(deferredRecords, std::back_inserter(traversal.requestRecords));
-    deferredOutputs.clear();
-    deferredRecords.clear();
   }
 
  private:
@@ -164,12 +163,12 @@ class RequestCollector {
     const Members entity = output.Child(kind->reference);
     if (!entity) return;
     if (ofForces && kind->name == "BODY") {
-      AddBodyForceRequests(output, entity, true);
+      AddBodyForceRequests(output, entity, /*defer=*/true);
       return;
     }
     const std::string side = output.Text("i_or_j");
     const int referenceId = output.Int("rm.id");
-    AddSideRequests(output, side, PlanOn(output, entity, referenceId, false));
+    AddSideRequests(output, side, PlanOn(output, entity, referenceId, LabelForm::OnBody));
   }
 
   void AddEntitySetRequests(const Members& output, bool ofForces) {
@@ -183,12 +182,12 @@ class RequestCollector {
       if (object->GetVarname() == "B_Ground") continue;
       const Members entity(*object);
       if (bodyForces) {
-        AddBodyForceRequests(output, entity, false);
+        AddBodyForceRequests(output, entity, /*defer=*/false);
         continue;
       }
-      RequestPlan plan = PlanOn(output, entity, referenceId, true);
+      RequestPlan plan = PlanOn(output, entity, referenceId, LabelForm::OfOutput);
       plan.record.idSlot = entitySetRequestSlot++;
-      AddRequestRecord(output, "I_MARKER", plan, false);
+      AddRequestRecord(output, "I_MARKER", plan, /*defer=*/false);
     }
   }
 
@@ -200,21 +199,21 @@ class RequestCollector {
     const std::optional<int> frameId = BodyForceFrameId(output, body);
     int slot = 0;
     for (const AttachedConnector& connector : attached) {
-      RequestPlan plan = PlanOn(output, Members(*connector.object), 0, false);
+      RequestPlan plan = PlanOn(output, Members(*connector.object), 0, LabelForm::OfEntity);
       if (!connector.bodyIsFirst) std::swap(plan.ends.iId, plan.ends.jId);
       plan.referenceId = frameId.value_or(plan.ends.iId);
       plan.record.idSlot = slot++;
       plan.record.idFromList = true;
-      plan.form = LabelForm::OfEntity;
       AddRequestRecord(output, "I_MARKER", plan, defer);
     }
   }
 
-  // The markers of the output on the entity, then the entity's names and id.
+  // The markers of the output on the entity, then the entity's names and id. A body of a set, whose
+  // requests are labelled by their output alone, is measured from the global frame.
   RequestPlan PlanOn(const Members& output, const Members& entity, int referenceId,
-                     bool inSet) const {
-    RequestPlan plan{.referenceId = referenceId,
-                     .form = inSet ? LabelForm::OfOutput : LabelForm::OnBody};
+                     LabelForm form) const {
+    const bool inSet = form == LabelForm::OfOutput;
+    RequestPlan plan{.referenceId = referenceId, .form = form};
     if (entity.Object().GetType() == "Body") {
       plan.ends = {.iId = entity.Int("cm.id"),
                    .jId = inSet ? GlobalFrameId() : output.Int("j.id"),
@@ -236,12 +235,12 @@ class RequestCollector {
   // A request for each end at which the output says to measure.
   void AddSideRequests(const Members& output, std::string_view side, RequestPlan plan) {
     if (side != "BOTH_MARKERS") {
-      AddRequestRecord(output, side, plan, false);
+      AddRequestRecord(output, side, plan, /*defer=*/false);
       return;
     }
-    AddRequestRecord(output, "I_MARKER", plan, false);
+    AddRequestRecord(output, "I_MARKER", plan, /*defer=*/false);
     plan.record.useId2 = true;
-    AddRequestRecord(output, "J_MARKER", plan, false);
+    AddRequestRecord(output, "J_MARKER", plan, /*defer=*/false);
   }
 
   // A side that is neither leaves both markers unknown.
