@@ -5,32 +5,44 @@
 namespace pks2inp {
 namespace {
 
-// Without its name, which is read after its value.
-std::optional<DataSetMember> ReadValue(const Members& m, std::string_view hostType) {
+// None for a child that a data set does not list.
+std::optional<DataSetMemberType> MemberType(std::string_view hostType) {
   using Type = DataSetMemberType;
-  if (hostType == "IntegerData")
-    return DataSetMember{.type = Type::Integer, .value = m.Int("value")};
-  if (hostType == "BooleanData")
-    return DataSetMember{.type = Type::Boolean, .value = m.Flag("value")};
-  if (hostType == "RealData") return DataSetMember{.type = Type::Real, .value = m.Real("value")};
-  if (hostType == "StringData")
-    return DataSetMember{.type = Type::String, .value = m.Text("value")};
-  if (hostType == "OptionData" || hostType == "FileNameData") {
-    return DataSetMember{.type = Type::Option, .value = m.Text("value")};
-  }
+  if (hostType == "IntegerData") return Type::Integer;
+  if (hostType == "BooleanData") return Type::Boolean;
+  if (hostType == "RealData") return Type::Real;
+  if (hostType == "StringData") return Type::String;
+  if (hostType == "OptionData" || hostType == "FileNameData") return Type::Option;
   return std::nullopt;
+}
+
+decltype(DataSetMember::value) ReadValue(const Members& m, DataSetMemberType type) {
+  switch (type) {
+    case DataSetMemberType::Integer:
+      return m.Int("value");
+    case DataSetMemberType::Boolean:
+      return m.Flag("value");
+    case DataSetMemberType::Real:
+      return m.Real("value");
+    case DataSetMemberType::String:
+    case DataSetMemberType::Option:
+      return m.Text("value");
+  }
+  return {};
 }
 
 }  // namespace
 
+// A member's value is read before its name.
 void EmitDataSet(ModelTraversal& traversal, int index, int count, pksIObject& dataset) {
   const EntityTriple entity{-1, dataset.GetVarname(), dataset.GetLabel()};
   std::vector<DataSetMember> members;
   for (const ObjectHandle& child : ChildObjects(dataset)) {
-    std::optional<DataSetMember> member = ReadValue(Members(*child), child->GetType());
-    if (!member) continue;
-    member->name = child->GetVarname();
-    members.push_back(std::move(*member));
+    const std::optional<DataSetMemberType> type = MemberType(child->GetType());
+    if (!type) continue;
+    DataSetMember member{.type = *type, .value = ReadValue(Members(*child), *type)};
+    member.name = child->GetVarname();
+    members.push_back(std::move(member));
   }
   traversal.modelWriter.SendOffDataSet({count, index}, entity, members);
 }
