@@ -75,13 +75,16 @@ struct CouplerRecord {
 };
 
 struct RequestRecord {
-  int id = 0;
-  bool isGeneratedId = false;  // of an entity set: the output has an id of its own
   RequestMarkers markers;
   std::string label;
   // The entity that the request is on; a request between two points has none.
   std::string entityVarname;
   int entityId = -1;
+  // The id is read when the request is sent: the output's "id" or "id2", or, from the place in
+  // its sequence, one of the output's id list or one generated.
+  bool useId2 = false;
+  int idSlot = -1;  // -1: none
+  bool idFromList = false;
 };
 
 struct GraphicRecord {

@@ -44,13 +44,14 @@ bool HoldsIdleMarkers(pksIObject& owner) {
   return joint && IsJoint(*joint) && IsBushing(*joint) == false;
 }
 
-// bodyOwner is the body, or its pair: the body's own markers connect nothing.
+// bodyOwner is the body, or its pair: the body's own markers connect nothing. Whose the marker is
+// comes before what it is on.
 bool ConnectsTo(pksIObject& marker, pksIObject& body, pksIObject& bodyOwner) {
-  const ObjectHandle markerBody = ChildOf(marker, "body");
-  if (!markerBody || !markerBody->IsEqual(&body) || !HasChild(marker, "node_id")) return false;
-  if (Members(marker).Shared().Flag("floating")) return false;
   const ObjectHandle owner = OwnerOf(marker);
-  return !owner || !(owner->IsEqual(&bodyOwner) || HoldsIdleMarkers(*owner));
+  if (Members(marker).Shared().Flag("floating")) return false;
+  if (owner && (owner->IsEqual(&bodyOwner) || HoldsIdleMarkers(*owner))) return false;
+  const ObjectHandle markerBody = ChildOf(marker, "body");
+  return markerBody && markerBody->IsEqual(&body) && HasChild(marker, "node_id");
 }
 
 // Sorted. The deck ties a marker to an interface node alone, so on any other node it would be tied
@@ -91,9 +92,10 @@ bool CheckFlexbodyMarkerNodes(pksIObject& body, pksIModel& model) {
     if (fault.empty()) continue;
     valid = false;
     if (!client) continue;
+    const std::string markerName = marker->GetFullVarname(false);
+    const std::string bodyName = body.GetFullVarname(false);
     client->PostMessageToLog(
-        Concat("Marker \"", marker->GetFullVarname(false), "\" points to Flexbody \"",
-               body.GetFullVarname(false), "\", but ", fault),
+        Concat("Marker \"", markerName, "\" points to Flexbody \"", bodyName, "\", but ", fault),
         kMessageLevel);
   }
   return valid;

@@ -80,6 +80,26 @@ TEST_F(ConnectionCheck, TheMarkersOfTheBodyOrOfItsPairAreNotExamined) {
   EXPECT_TRUE(ValidateFlexbodyConnections(Get("arms.l").Get()));
 }
 
+// Whether the marker floats, whose it is, and only then its body and node.
+TEST_F(ConnectionCheck, AsksForAMarkersOwnerBeforeItsNode) {
+  const std::string joint =
+      Concat(R"("j": {"$type": "Joint", "isbush": true, )", MarkerOn("arm", "b", 0), '}');
+  Load({kAbaqusMode, kArm, R"("f": {"$type": "Marker", "floating": true, "body": "@arm"})", joint,
+        MarkerOn("arm", "c", 5)});
+  const ObjectHandle arm = Get("arm");
+  const AskedFor asked;
+  EXPECT_TRUE(ValidateFlexbodyConnections(arm.Get()));
+  const Lines floating = {"GetVarname(f)", "GetVarname(f)", "floating"};
+  const Lines ofJoint = {"GetVarname(b)", "GetVarname(b)", "floating", "isbush", "isbush"};
+  const Lines examined = {"GetVarname(c)", "GetVarname(c)", "floating",
+                          "body",          "node_id",       "node_id"};
+  Lines expected = {"SolverMode.value", "SolverMode.value", "flex", "GetVarname(arm)"};
+  for (const Lines* marker : {&floating, &ofJoint, &examined}) {
+    expected.insert(expected.end(), marker->begin(), marker->end());
+  }
+  EXPECT_EQ(asked.heard, expected);
+}
+
 TEST_F(ConnectionCheck, TheSolverModeDecidesWhetherThereIsACheck) {
   const std::string bare = R"("arm": {"$type": "Body"})";
   const std::pair<JsonMembers, bool> cases[] = {

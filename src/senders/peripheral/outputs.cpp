@@ -1,10 +1,14 @@
 #include "senders/peripheral/outputs.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <span>
+#include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "access/connector_index.h"
 #include "access/objects.h"
@@ -50,10 +54,25 @@ constexpr EntityKind kEntityKinds[] = {
     {"SPRINGDAMPER", "spdp_ref", "SPRINGDAMPERS", "SpringDamper"},
 };
 
-// One of the two markers between which a request measures.
-struct End {
-  int markerId = kNoMarker;
-  std::string bodyLabel;
+// The two markers between which an output measures, with the labels of their bodies.
+struct Ends {
+  int iId = kNoMarker;
+  int jId = kNoMarker;
+  std::string b1Label;
+  std::string b2Label;
+};
+
+// How a request is labelled: "o- (on arm)", "o", "joint(o)". A note takes the place of the first
+// two.
+enum class LabelForm { OnBody, OfOutput, OfEntity };
+
+// What the requests of one output on one entity, or between two points, have in common.
+struct RequestPlan {
+  Ends ends;
+  int referenceId = 0;
+  RequestRecord record;  // the entity and the id that the requests take
+  std::string entityLabel;
+  LabelForm form = LabelForm::OnBody;
 };
 
 bool ReactsOnFloatingMarker(const Members& bushing) {
@@ -66,7 +85,8 @@ int ReactionMarkerId(const Members& connector) {
   if (hostType == "Bush") {
     if (ReactsOnFloatingMarker(connector)) return connector.Int("jfloat.id");
   } else if (hostType == "Joint" && connector.Shared().Flag("isbush")) {
-    if (ReactsOnFloatingMarker(connector.Child("bush"))) return connector.Int("bush.jfloat.id");
+    const Members bushing = connector.Child("bush");
+    if (ReactsOnFloatingMarker(bushing)) return bushing.Int("jfloat.id");
   } else if (hostType == "Force") {
     if (connector.Shared().Flag("action_only")) return 0;
     const std::string type = connector.Text("type");
@@ -76,24 +96,16 @@ int ReactionMarkerId(const Members& connector) {
   return connector.Int("j.id");
 }
 
-End EndOnBody1(const Members& m) { return {m.Int("i.id"), GetChildLabel(m.Object(), "b1")}; }
-End EndOnBody2(const Members& m, int markerId) {
-  return {markerId, GetChildLabel(m.Object(), "b2")};
-}
-
-RequestRecord RequestOn(const Members& entity) {
-  return {.entityVarname = entity.Object().GetFullLocalVarname(), .entityId = entity.Int("id")};
-}
-
-// The user's note goes before a label that is made up.
-std::string NoteOr(const Members& output, std::string label) {
-  std::string note = output.Shared().Text("note");
-  return note.empty() ? std::move(label) : std::move(note);
-}
-
-// A list that is too short goes on from the output's own id.
-int IdFromList(const Members& output, Ids ids, int slot) {
-  return slot < Count(ids) ? ids[slot] : OffsetId(output.Int("id"), slot);
+std::string RequestLabel(const Members& output, std::string_view side, const RequestPlan& plan) {
+  std::string outputLabel = output.Object().GetLabel();
+  std::string note = output.Shared().Text("note");  // asked for even where it is not taken
+  if (plan.form == LabelForm::OfEntity) return Concat(plan.entityLabel, '(', outputLabel, ')');
+  if (!note.empty()) return note;
+  if (plan.form == LabelForm::OfOutput) return outputLabel;
+  std::string_view body;
+  if (side == "I_MARKER") body = plan.ends.b1Label;
+  if (side == "J_MARKER") body = plan.ends.b2Label;
+  return Concat(outputLabel, "- (on ", body, ')');
 }
 
 class RequestCollector {
@@ -110,110 +122,138 @@ class RequestCollector {
     } else if (!FindRow(kQuantities, &Quantity::hostType, type)) {
       WarnOfUnknownType(output);
     } else {
-      ClassifyRequests(output);
+      ClassifyRequests(output, type == "FORCE");
     }
   }
 
+  // The forces on single bodies come behind all other requests.
+  void MoveDeferredBehind() {
+    std::ranges::move(deferredOutputs, std::back_inserter(traversal.requestOutputs));
+    std::ranges::move(deferredRecords, std::back_inserter(traversal.requestRecords));
+  }
+
  private:
-  void ClassifyRequests(const Members& output) {
+  void ClassifyRequests(const Members& output, bool ofForces) {
     const std::string subtype = output.Text("subtype");
     if (subtype == "TWO_POINTS") {
-      const End i = EndOnBody1(output);
-      const End j = EndOnBody2(output, output.Int("j.id"));
-      AddSideRequests(output, i, j, {});
+      AddTwoPointRequests(output);
     } else if (subtype == "ENTITY") {
-      AddEntityRequests(output);
+      AddEntityRequests(output, ofForces);
     } else if (subtype == "ENTITY_SET") {
-      AddEntitySetRequests(output);
+      AddEntitySetRequests(output, ofForces);
     } else {
       WarnOfUnknownType(output, "subtype");
     }
   }
 
-  void AddRequestRecord(const Members& output, RequestRecord record) {
-    AppendHandleCopy(traversal.requestOutputs, output.Object());
-    traversal.requestRecords.push_back(std::move(record));
-  }
-
-  // A request for each end at which the output says to measure.
-  void AddSideRequests(const Members& output, const End& i, const End& j, RequestRecord record) {
-    const auto add = [&](std::string_view idMember, const End& at, const End& from) {
-      record.id = output.Int(idMember);
-      record.markers = {at.markerId, from.markerId, output.Int("rm.id")};
-      record.label = NoteOr(output, output.Object().GetLabel() + "- (on " + at.bodyLabel + ')');
-      AddRequestRecord(output, record);
-    };
+  void AddTwoPointRequests(const Members& output) {
+    RequestPlan plan;
+    plan.ends.iId = output.Int("i.id");
+    plan.ends.b1Label = GetChildLabel(output.Object(), "b1");
+    plan.ends.jId = output.Int("j.id");
+    plan.ends.b2Label = GetChildLabel(output.Object(), "b2");
     const std::string side = output.Text("i_or_j");
-    if (side == "I_MARKER" || side == "BOTH_MARKERS") {
-      add("id", i, j);
-      if (side == "BOTH_MARKERS") add("id2", j, i);
-    } else if (side == "J_MARKER") {
-      add("id", j, i);
-    } else {
-      add("id", {}, {});
-    }
+    plan.referenceId = output.Int("rm.id");
+    AddSideRequests(output, side, plan);
   }
 
-  void AddEntityRequests(const Members& output) {
+  void AddEntityRequests(const Members& output, bool ofForces) {
     const EntityKind* kind = FindRow(kEntityKinds, &EntityKind::name, output.Text("ent_type"));
     if (!kind) return;
     const Members entity = output.Child(kind->reference);
     if (!entity) return;
-    if (IsBodyForceOutput(output.Object())) {
-      AddBodyForceRequests(output, entity, ParseIntList(output.Text("idstring")));
-    } else if (entity.Object().GetType() == "Body") {
-      const End i{entity.Int("cm.id"), entity.Object().GetFullLocalLabel()};
-      const End j = EndOnBody2(output, output.Int("j.id"));
-      AddSideRequests(output, i, j, RequestOn(entity));
-    } else {
-      const End i = EndOnBody1(entity);
-      const End j = EndOnBody2(entity, ReactionMarkerId(entity));
-      AddSideRequests(output, i, j, RequestOn(entity));
+    if (ofForces && kind->name == "BODY") {
+      AddBodyForceRequests(output, entity, /*defer=*/true);
+      return;
     }
+    const std::string side = output.Text("i_or_j");
+    const int referenceId = output.Int("rm.id");
+    AddSideRequests(output, side, PlanOn(output, entity, referenceId, LabelForm::OnBody));
   }
 
-  void AddEntitySetRequests(const Members& output) {
+  void AddEntitySetRequests(const Members& output, bool ofForces) {
     const EntityKind* kind =
         FindRow(kEntityKinds, &EntityKind::setName, output.Text("entset_type"));
+    const int referenceId = output.Int("rm.id");
     const ObjectHandle system = SystemOf(output.Object());
     if (!kind || !system) return;
-    const bool onBodies = kind->hostType == "Body";
-    const bool bodyForces = onBodies && output.Text("type") == "FORCE";
-    const std::vector<int> ids = ParseIntList(bodyForces ? output.Text("idstring") : "");
+    const bool bodyForces = ofForces && kind->hostType == "Body";
     for (const ObjectHandle& object : EntitiesOfSystem(*system, kind->hostType)) {
       if (object->GetVarname() == "B_Ground") continue;
       const Members entity(*object);
       if (bodyForces) {
-        AddBodyForceRequests(output, entity, ids);
+        AddBodyForceRequests(output, entity, /*defer=*/false);
         continue;
       }
-      RequestRecord record = RequestOn(entity);
-      record.id = kFirstEntitySetRequestId + entitySetRequestSlot++;
-      record.isGeneratedId = true;
-      record.markers = {entity.Int(onBodies ? "cm.id" : "i.id"),
-                        onBodies ? GlobalFrameId() : ReactionMarkerId(entity), output.Int("rm.id")};
-      record.label = NoteOr(output, output.Object().GetLabel());
-      AddRequestRecord(output, std::move(record));
+      RequestPlan plan = PlanOn(output, entity, referenceId, LabelForm::OfOutput);
+      plan.record.idSlot = entitySetRequestSlot++;
+      AddRequestRecord(output, "I_MARKER", plan, /*defer=*/false);
     }
   }
 
   // A request for each connector, at its marker on the body. Every body of a set starts again with
   // the first of the ids.
-  void AddBodyForceRequests(const Members& output, const Members& body, Ids ids) {
+  void AddBodyForceRequests(const Members& output, const Members& body, bool defer) {
+    const std::span<const AttachedConnector> attached =
+        Connectors().SelectConnectorsOnBody(body.Object());
     const std::optional<int> frameId = BodyForceFrameId(output, body);
     int slot = 0;
-    for (const AttachedConnector& attached : Connectors().SelectConnectorsOnBody(body.Object())) {
-      const Members connector(*attached.object);
-      int onBody = connector.Int("i.id");
-      int opposite = ReactionMarkerId(connector);
-      if (!attached.bodyIsFirst) std::swap(onBody, opposite);
-      RequestRecord record = RequestOn(connector);
-      record.id = IdFromList(output, ids, slot++);
-      record.markers = {onBody, opposite, frameId.value_or(onBody)};
-      record.label = attached.object->GetFullLocalLabel();
-      record.label += Concat('(', output.Object().GetLabel(), ')');
-      AddRequestRecord(output, std::move(record));
+    for (const AttachedConnector& connector : attached) {
+      RequestPlan plan = PlanOn(output, Members(*connector.object), 0, LabelForm::OfEntity);
+      if (!connector.bodyIsFirst) std::swap(plan.ends.iId, plan.ends.jId);
+      plan.referenceId = frameId.value_or(plan.ends.iId);
+      plan.record.idSlot = slot++;
+      plan.record.idFromList = true;
+      AddRequestRecord(output, "I_MARKER", plan, defer);
     }
+  }
+
+  // The markers of the output on the entity, then the entity's names and id. A body of a set, whose
+  // requests are labelled by their output alone, is measured from the global frame.
+  RequestPlan PlanOn(const Members& output, const Members& entity, int referenceId,
+                     LabelForm form) const {
+    const bool inSet = form == LabelForm::OfOutput;
+    RequestPlan plan{.referenceId = referenceId, .form = form};
+    if (entity.Object().GetType() == "Body") {
+      plan.ends = {.iId = entity.Int("cm.id"),
+                   .jId = inSet ? GlobalFrameId() : output.Int("j.id"),
+                   .b1Label = entity.Object().GetFullLocalLabel(),
+                   .b2Label = inSet ? "" : GetChildLabel(output.Object(), "b2")};
+    } else {
+      plan.ends = {.iId = entity.Int("i.id"),
+                   .jId = ReactionMarkerId(entity),
+                   .b1Label = GetChildLabel(entity.Object(), "b1"),
+                   .b2Label = GetChildLabel(entity.Object(), "b2")};
+    }
+    EntityTriple named = ReadEntity(entity);
+    plan.record.entityVarname = std::move(named.varname);
+    plan.record.entityId = named.id;
+    plan.entityLabel = std::move(named.label);
+    return plan;
+  }
+
+  // A request for each end at which the output says to measure.
+  void AddSideRequests(const Members& output, std::string_view side, RequestPlan plan) {
+    if (side != "BOTH_MARKERS") {
+      AddRequestRecord(output, side, plan, /*defer=*/false);
+      return;
+    }
+    AddRequestRecord(output, "I_MARKER", plan, /*defer=*/false);
+    plan.record.useId2 = true;
+    AddRequestRecord(output, "J_MARKER", plan, /*defer=*/false);
+  }
+
+  // A side that is neither leaves both markers unknown.
+  void AddRequestRecord(const Members& output, std::string_view side, const RequestPlan& plan,
+                        bool defer) {
+    RequestRecord record = plan.record;
+    const Ends& ends = plan.ends;
+    record.markers = side == "I_MARKER"   ? RequestMarkers{ends.iId, ends.jId, plan.referenceId}
+                     : side == "J_MARKER" ? RequestMarkers{ends.jId, ends.iId, plan.referenceId}
+                                          : RequestMarkers{kNoMarker, kNoMarker, plan.referenceId};
+    record.label = RequestLabel(output, side, plan);
+    AppendHandleCopy(defer ? deferredOutputs : traversal.requestOutputs, output.Object());
+    (defer ? deferredRecords : traversal.requestRecords).push_back(std::move(record));
   }
 
   // The reference marker of the forces on a body; none when each force has its own.
@@ -260,12 +300,34 @@ class RequestCollector {
 
   ModelTraversal& traversal;
   int entitySetRequestSlot = 0;  // counts on through all outputs
+  HandleList deferredOutputs;
+  std::vector<RequestRecord> deferredRecords;
 
   // Built when they are first needed. The names are full varnames.
   std::optional<ConnectorIndex> connectors;
   std::unordered_map<std::string, const HierarchyNode*> systemNodes;
   std::map<std::pair<std::string, std::string_view>, HandleList> entitySets;  // by system and type
 };
+
+// The request's own id, or the one that its place in a sequence gives it. A list that is too short
+// goes on from the output's own id.
+int RequestId(const Members& output, const RequestRecord& record) {
+  if (record.idSlot < 0) return output.Int(record.useId2 ? "id2" : "id");
+  if (!record.idFromList) return kFirstEntitySetRequestId + record.idSlot;
+  const std::vector<int> ids = ParseIntList(output.Text("idstring"));
+  return record.idSlot < Count(ids) ? ids[record.idSlot]
+                                    : OffsetId(output.Int("id"), record.idSlot);
+}
+
+bool HasGeneratedId(const RequestRecord& record) {
+  return record.idSlot >= 0 && !record.idFromList;
+}
+
+// The user's note goes before the label.
+std::string NoteOr(const Members& output, std::string label) {
+  std::string note = output.Shared().Text("note");
+  return note.empty() ? std::move(label) : std::move(note);
+}
 
 // A request is asked for its id before its names.
 EntityTriple ReadRequestEntity(const Members& m) {
@@ -275,26 +337,25 @@ EntityTriple ReadRequestEntity(const Members& m) {
 }  // namespace
 
 void ClassifyOutputs(ModelTraversal& traversal) {
-  HandleList outputs = traversal.hierarchy.CollectByTypes({"Output"});
-  // The forces on single bodies come behind all other requests.
-  std::stable_partition(outputs.begin(), outputs.end(),
-                        [](const ObjectHandle& output) { return !IsBodyForceOutput(*output); });
   RequestCollector collector(traversal);
-  for (ObjectHandle& output : outputs) {
+  for (ObjectHandle& output : traversal.hierarchy.CollectByTypes({"Output"})) {
     collector.ClassifyOutput(*output);
     output = {};  // its requests hold their own
   }
+  collector.MoveDeferredBehind();
 }
 
 void EmitOutputRequest(ModelTraversal& traversal, int index, int count, pksIObject& output,
                        const std::vector<RequestRecord>& records) {
   Model_API& writer = traversal.modelWriter;
+  const bool byEntity = writer.QueryEntityFormat() == EntityFormat::ByEntity;
+  const Members m(output);
   const RequestRecord& record = records[index];
-  const EntityTriple entity{record.id, output.GetFullLocalVarname(), output.GetFullLocalLabel()};
-  const Quantity* quantity =
-      FindRow(kQuantities, &Quantity::hostType, Members(output).Text("type"));
+  EntityTriple entity{.varname = output.GetFullLocalVarname(), .label = output.GetFullLocalLabel()};
+  entity.id = RequestId(m, record);
+  const Quantity* quantity = FindRow(kQuantities, &Quantity::hostType, m.Text("type"));
   const std::string_view type = quantity ? quantity->name : "";
-  if (writer.QueryEntityFormat() == EntityFormat::ByEntity) {
+  if (byEntity) {
     writer.SendOffEntityOutputRequest({count, index}, entity, type, record.entityVarname,
                                       record.entityId, record.markers, record.label);
   } else {
@@ -304,7 +365,7 @@ void EmitOutputRequest(ModelTraversal& traversal, int index, int count, pksIObje
     (writer.*quantity->operation)(entity, record.markers, record.label);
   }
   // So that the log can name the output by its own id.
-  if (record.isGeneratedId) writer.SendOffRequestOutputId(Members(output).Int("id"));
+  if (HasGeneratedId(record)) writer.SendOffRequestOutputId(m.Int("id"));
 }
 
 void EmitExpressionRequest(ModelTraversal& traversal, int index, int count, pksIObject& output) {

@@ -254,8 +254,10 @@ TEST_F(MetaFile, NamesAForceRequestByItsConnectorThenByItsOutput) {
     }
     return found;
   };
-  // Once for the request of the traversal, once for the meta file.
-  EXPECT_EQ(count({"GetFullLocalLabel(hinge)", "GetLabel(o)"}), 2);
+  // Once for the request of the traversal, which reads the hinge's id between, once for the meta
+  // file.
+  EXPECT_EQ(count({"GetFullLocalLabel(hinge)", "id", "GetLabel(o)"}), 1);
+  EXPECT_EQ(count({"GetFullLocalLabel(hinge)", "GetLabel(o)"}), 1);
   EXPECT_EQ(count({"GetLabel(o)", "GetFullLocalLabel(hinge)"}), 0);
 }
 

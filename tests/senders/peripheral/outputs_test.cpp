@@ -26,7 +26,56 @@ class Outputs : public TraversalTest {
     }
     return requests;
   }
+
+  // What the host is asked while the outputs of the model are classified, and then while their
+  // requests are sent.
+  struct Asked {
+    Lines classifying;
+    Lines sending;
+  };
+  Asked Reads(const JsonMembers& members) {
+    Load(members);
+    const Handle<qzISession> session = HostSession();
+    ModelTraversal traversal(writer.Api(), session.Get(), *root);
+    Asked asked;
+    {
+      const AskedFor heard;
+      ClassifyOutputs(traversal);
+      asked.classifying = heard.heard;
+    }
+    const AskedFor heard;
+    const int count = Count(traversal.requestOutputs);
+    for (int k = 0; k < count; ++k) {
+      EmitOutputRequest(traversal, k, count, *traversal.requestOutputs[k],
+                        traversal.requestRecords);
+    }
+    asked.sending = heard.heard;
+    return asked;
+  }
 };
+
+// The output's own label and its note, which every request is asked for.
+Lines LabelOf(std::string_view output) {
+  return {Concat("GetLabel(", output, ')'), Concat("GetVarname(", output, ')'), "note"};
+}
+
+// The names and the id of an entity, in that order.
+Lines EntityOf(std::string_view entity) {
+  return {Concat("GetFullLocalVarname(", entity, ')'), Concat("GetFullLocalLabel(", entity, ')'),
+          "id"};
+}
+
+// What an entity between mi and mj is asked for its markers and the labels of their bodies.
+Lines EndsOf(std::string_view joint) {
+  return {"i.id", Concat("GetVarname(", joint, ')'), "isbush", "j.id",
+          "b1",   "GetFullLocalLabel(arm)",          "b2",     "GetFullLocalLabel(B_Ground)"};
+}
+
+Lines Joined(std::initializer_list<Lines> parts) {
+  Lines lines;
+  for (const Lines& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+  return lines;
+}
 
 std::string LinearProperties() {
   std::string members = R"("user": false)";
@@ -254,6 +303,113 @@ TEST_F(Outputs, LetTheHostHaveEachOutputBackOnceItIsClassified) {
   standin::TheHost().childAskedFor = nullptr;
   ASSERT_THAT(live, SizeIs(3));
   EXPECT_THAT(live, ElementsAre(live[0], live[0] - 1, live[0] - 2));
+}
+
+// Each output by itself: its type once, then what its kind of request needs, each member once.
+TEST_F(Outputs, AreClassifiedAskingTheHostInOrder) {
+  const std::string between = Between("mi", "mj") + R"(, "rm": {"id": 7})";
+  const std::string onJoint = R"("ent_type": "JOINT", "joint_ref": "@a", "i_or_j": "I_MARKER")";
+  const std::string onBody = R"("ent_type": "BODY", "body_ref": "@arm", "i_or_j": "BOTH_MARKERS",
+                                "j": "@mj", "b2": "@B_Ground")";
+  const Lines bodyForces = {"type", "subtype",       "ent_type",      "body_ref",  "b1",
+                            "b2",   "use_predefref", "GetVarname(o)", "predef_ref"};
+  const struct {
+    std::string output;
+    Lines asked;
+  } cases[] = {
+      {Output("o", 5, "EXPR", "TWO_POINTS"), {"type"}},
+      {Output("o", 5, "USER", "TWO_POINTS"), {"type"}},
+      // The warning reads after the classification.
+      {Output("o", 5, "STRESS", "TWO_POINTS"), Joined({{"type", "type"}, EntityOf("o")})},
+      {Output("o", 5, "DISP", "TWO_POINTS", between + R"(, "i_or_j": "BOTH_MARKERS")"),
+       Joined({{"type", "subtype", "i.id", "b1", "GetFullLocalLabel(arm)", "j.id", "b2",
+                "GetFullLocalLabel(B_Ground)", "i_or_j", "rm.id"},
+               LabelOf("o"),
+               LabelOf("o")})},
+      {Output("o", 5, "VEL", "ENTITY", onJoint),
+       Joined({{"type", "subtype", "ent_type", "joint_ref", "i_or_j", "rm.id"},
+               EndsOf("a"),
+               EntityOf("a"),
+               LabelOf("o")})},
+      {Output("o", 5, "ACCL", "ENTITY", onBody),
+       Joined({{"type", "subtype", "ent_type", "body_ref", "i_or_j", "rm.id", "cm.id", "j.id",
+                "GetFullLocalLabel(arm)", "b2", "GetFullLocalLabel(B_Ground)"},
+               EntityOf("arm"),
+               LabelOf("o"),
+               LabelOf("o")})},
+      {SetOf("o", "DISP", "JOINTS"),
+       Joined({{"type", "subtype", "entset_type", "rm.id", "GetVarname(a)"},
+               EndsOf("a"),
+               EntityOf("a"),
+               LabelOf("o")})},
+      {SetOf("o", "DISP", "BODIES"),
+       Joined({{"type", "subtype", "entset_type", "rm.id", "GetVarname(B_Ground)",
+                "GetVarname(arm)", "cm.id", "Global_Frame.id", "GetFullLocalLabel(arm)"},
+               EntityOf("arm"),
+               LabelOf("o")})},
+      {SetOf("o", "FORCE", "BODIES"),
+       Joined({{"type", "subtype", "entset_type", "rm.id", "GetVarname(B_Ground)",
+                "GetVarname(arm)", "b1", "b2", "use_predefref", "rm.id"},
+               EndsOf("a"),
+               EntityOf("a"),
+               LabelOf("o")})},
+      {BodyForces(R"("predef_ref": "LOCAL")"),
+       Joined({bodyForces, EndsOf("a"), EntityOf("a"), LabelOf("o")})},
+      {BodyForces(R"("predef_ref": "LPRF")"),
+       Joined({bodyForces,
+               {"GetVarname(arm)", "uselprf", "GetVarname(arm)", "usecm", "cm.id"},
+               EndsOf("a"),
+               EntityOf("a"),
+               LabelOf("o")})},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Reads({ArmOnGround(), Joint("a", 31, "BallJoint", "mi", "mj"), c.output}).classifying,
+              c.asked)
+        << c.output;
+  }
+}
+
+// The forces on a body come last, but are taken in their place.
+TEST_F(Outputs, AreClassifiedInTheOrderOfTheModel) {
+  EXPECT_EQ(Reads({ArmOnGround(), Joint("a", 31, "BallJoint", "mi", "mj"),
+                   BodyForces(R"("predef_ref": "GLOBAL")"), Output("p", 6, "EXPR", "")})
+                .classifying,
+            Joined({{"type", "subtype", "ent_type", "body_ref", "b1", "b2", "use_predefref",
+                     "GetVarname(o)", "predef_ref", "Global_Frame.id"},
+                    EndsOf("a"),
+                    EntityOf("a"),
+                    LabelOf("o"),
+                    {"type"}}));
+}
+
+// Its names, then the id that it takes, then its quantity.
+TEST_F(Outputs, AreSentAskingTheHostForTheirIdAfterTheirNames) {
+  const Lines names = {"GetFullLocalVarname(o)", "GetFullLocalLabel(o)"};
+  const auto sent = [&names](const Lines& ids) {
+    Lines asked;
+    for (const std::string& id : ids) {
+      asked.insert(asked.end(), names.begin(), names.end());
+      asked.push_back(id);
+      asked.push_back("type");
+    }
+    return asked;
+  };
+  const JsonMembers model = {ArmOnGround(), Joint("a", 31, "BallJoint", "mi", "mj"),
+                             Joint("b", 32, "BallJoint", "mj", "mi")};
+  const auto with = [&model](const std::string& output) {
+    JsonMembers members = model;
+    members.push_back(output);
+    return members;
+  };
+  EXPECT_EQ(Reads(with(Output("o", 5, "DISP", "TWO_POINTS",
+                              Between("mi", "mj") + R"(, "i_or_j": "BOTH_MARKERS")")))
+                .sending,
+            sent({"id", "id2"}));
+  EXPECT_EQ(Reads(with(BodyForces(R"("idstring": [100])"))).sending,
+            Joined({sent({"idstring"}), names, {"idstring", "id", "type"}}));
+  // The output's own id, for the log, after each request of a set.
+  EXPECT_EQ(Reads(with(SetOf("o", "VEL", "JOINTS"))).sending,
+            Joined({names, {"type", "id"}, names, {"type", "id"}}));
 }
 
 TEST_F(Outputs, OfExpressionsAndUserRoutinesAskForTheirIdBeforeTheirNames) {
