@@ -172,8 +172,8 @@ TEST_F(SpringDamperSender, TakesTheFormOfItsList) {
        R"(SendOffLinearTranslationalSpringDamper(1, 0, 6, "s", "s", 21, 11, 2, 1, 0, 10, 3, 0))"},
   };
   for (const auto& c : cases) {
-    Load({ArmOnGround(),
-          CoilSpring("s", 6, {{"user", c.user}, {"k", Lin("10")}, {"c", Lin("3")}})});
+    Load(
+        {ArmOnGround(), CoilSpring("s", 6, {{"user", c.user}, {"k", Lin("10")}, {"c", Lin("3")}})});
     writer.calls.clear();
     static_cast<void>(AskedForBy(c.emit, "s"));
     EXPECT_THAT(writer.calls, ElementsAre(c.sent)) << c.user;
