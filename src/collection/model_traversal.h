@@ -172,6 +172,10 @@ struct ModelTraversal {
   // Output requests.
   HandleList requestOutputs;
   std::vector<RequestRecord> requestRecords;
+  // The id list that the last request was numbered from, as the host gave it and parsed: all the
+  // requests of an output read the same text, which is parsed once.
+  std::string requestIdText;
+  std::vector<int> requestIds;
   HandleList expressionOutputs;
   HandleList userOutputs;
 

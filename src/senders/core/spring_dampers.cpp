@@ -98,20 +98,22 @@ void EmitSpringDamper(ModelTraversal& traversal, int index, int count, pksIObjec
   Api& writer = traversal.modelWriter;
   const Members m(springDamper);
   const EntityTriple entity = ReadEntity(m);
-  const bool user = m.Flag("user");  // the form counts only for the other springs
+  // Asked for in its place, but the list that the spring comes from decides: the classifier filed
+  // it by this flag, and a second answer that differs must neither drop it nor send it twice.
+  static_cast<void>(m.Flag("user"));
   const SpringFamily* family = FindSpringFamily(m.Text("type"));
   MarkerTexts markers = ReadMarkerTexts(m);
   const ConnectorQuadruple connector = ReadConnector(m, markers);
   if (!family) return;
   const Spring spring{m, {count, index}, entity, std::move(markers), connector};
-  if (user) return EmitUser(writer, spring, family->law);
+  if (form == SpringForm::User) return EmitUser(writer, spring, family->law);
   // Every other form knows the types before it reads a value, the native one too.
   const LawLinearity linear = ReadLawLinearity(m, family->law);
   if (form == SpringForm::Linear) {
     EmitLinear(writer, spring, family->law, linear);
-  } else if (form == SpringForm::General && traversal.isNonNativeSolverMode) {
+  } else if (traversal.isNonNativeSolverMode) {
     EmitGeneral(writer, spring, family->law, linear);
-  } else if (form == SpringForm::General) {
+  } else {
     EmitNative(writer, spring, family->law);
   }
 }

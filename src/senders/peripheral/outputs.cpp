@@ -311,10 +311,16 @@ class RequestCollector {
 
 // The request's own id, or the one that its place in a sequence gives it. A list that is too short
 // goes on from the output's own id.
-int RequestId(const Members& output, const RequestRecord& record) {
+int RequestId(ModelTraversal& traversal, const Members& output, const RequestRecord& record) {
   if (record.idSlot < 0) return output.Int(record.useId2 ? "id2" : "id");
   if (!record.idFromList) return kFirstEntitySetRequestId + record.idSlot;
-  const std::vector<int> ids = ParseIntList(output.Text("idstring"));
+  // Every request asks for the text; only a text that differs from the last is parsed again.
+  std::string text = output.Text("idstring");
+  if (text != traversal.requestIdText) {
+    traversal.requestIds = ParseIntList(text);
+    traversal.requestIdText = std::move(text);
+  }
+  const std::vector<int>& ids = traversal.requestIds;
   return record.idSlot < Count(ids) ? ids[record.idSlot]
                                     : OffsetId(output.Int("id"), record.idSlot);
 }
@@ -352,7 +358,7 @@ void EmitOutputRequest(ModelTraversal& traversal, int index, int count, pksIObje
   const Members m(output);
   const RequestRecord& record = records[index];
   EntityTriple entity{.varname = output.GetFullLocalVarname(), .label = output.GetFullLocalLabel()};
-  entity.id = RequestId(m, record);
+  entity.id = RequestId(traversal, m, record);
   const Quantity* quantity = FindRow(kQuantities, &Quantity::hostType, m.Text("type"));
   const std::string_view type = quantity ? quantity->name : "";
   if (byEntity) {

@@ -156,6 +156,31 @@ TEST_F(SpringDamperSender, AsksForTheNamesAndIdsFirstAndForAUsersLibraryBeforeIt
 }
 
 template <SpringForm form>
+void EmitFrom(ModelTraversal& traversal, int index, int count, pksIObject& spring);
+
+// The list that the classifier filed the spring in decides its form, even where the host's second
+// answer to "user" differs from its first: the spring is sent once, never dropped.
+TEST_F(SpringDamperSender, TakesTheFormOfItsList) {
+  const struct {
+    const char* user;
+    void (*emit)(ModelTraversal&, int, int, pksIObject&);
+    const char* sent;
+  } cases[] = {
+      {"false", EmitFrom<SpringForm::User>,
+       R"(SendOffUserSubTranslationalSpringDamper(1, 0, 6, "s", "s", 21, 11, 2, 1, "", "", ""))"},
+      {"true", EmitFrom<SpringForm::Linear>,
+       R"(SendOffLinearTranslationalSpringDamper(1, 0, 6, "s", "s", 21, 11, 2, 1, 0, 10, 3, 0))"},
+  };
+  for (const auto& c : cases) {
+    Load(
+        {ArmOnGround(), CoilSpring("s", 6, {{"user", c.user}, {"k", Lin("10")}, {"c", Lin("3")}})});
+    writer.calls.clear();
+    static_cast<void>(AskedForBy(c.emit, "s"));
+    EXPECT_THAT(writer.calls, ElementsAre(c.sent)) << c.user;
+  }
+}
+
+template <SpringForm form>
 void EmitFrom(ModelTraversal& traversal, int index, int count, pksIObject& spring) {
   EmitSpringDamper(traversal, index, count, spring, form);
 }

@@ -194,6 +194,23 @@ TEST_F(Outputs, OfTheForcesOnABodyComeLastWithARequestForEachConnector) {
                   R"x(102, "o", "o", "FORCE", "b", 32, 21, 11, 21, "b(o)")x"));
 }
 
+// Each output's requests are numbered from its own list; the list of the output before is not kept.
+TEST_F(Outputs, OfTheForcesOnABodyTakeTheIdsOfTheirOwnList) {
+  const auto forces = [](std::string_view name, int id, std::string_view ids) {
+    return Output(name, id, "FORCE", "ENTITY",
+                  Concat(R"("ent_type": "BODY", "body_ref": "@arm", "predef_ref": "LOCAL", )",
+                         R"("idstring": )", ids));
+  };
+  Lines ids;
+  for (const std::string& request :
+       Requests({ArmOnGround(), Joint("a", 31, "BallJoint", "mi", "mj"),
+                 Joint("b", 32, "BallJoint", "mj", "mi"), forces("o", 100, "[100, 101, 102]"),
+                 forces("q", 200, "[200]")})) {
+    ids.push_back(request.substr(0, request.find(',')));
+  }
+  EXPECT_THAT(ids, ElementsAre("100", "101", "200", "201"));
+}
+
 TEST_F(Outputs, OfTheForcesOnABodyChooseTheirFrame) {
   const struct {
     std::string ofOutput, ofBody;
