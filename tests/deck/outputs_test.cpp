@@ -153,7 +153,7 @@ TEST_F(GeneralOutputs, TakeTheAxesOfAReferenceMarkerThatIsFixedToMarkerJ) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Concat(c.type, " of ", c.i, " from ", c.j, " in ", c.rm));
-    const std::string rm = c.rm.empty()  ? ""
+    const std::string rm = c.rm.empty()   ? ""
                            : c.rm == "-1" ? R"(, "rm": {"id": -1})"
                                           : Concat(R"(, "rm": "@)", c.rm, '"');
     JsonMembers model = FramedModel();
