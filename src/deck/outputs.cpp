@@ -51,12 +51,10 @@ bool Moves(const MBS_Model& model, int markerIndex) {
   return CarrierOf(model, markerIndex) != Carrier{};
 }
 
-// Whether the request's reference marker has those axes, and turns with them.
-bool HasReferenceAxes(const MBS_Model& model, const MBS_OutputRequest& request,
-                      const ForceAxes& axes) {
-  const int reference = request.referenceMarkerIndex;
-  return !request.lostReferenceMarkerId && IsFixedTo(model, reference, axes.marker) &&
-         AreSameAxes(model.markerTable[reference].orientation, axes.axes);
+// Whether the marker's axes are those, and turn with them.
+bool HasAxes(const MBS_Model& model, int markerIndex, const ForceAxes& axes) {
+  return IsFixedTo(model, markerIndex, axes.marker) &&
+         AreSameAxes(model.markerTable[markerIndex].orientation, axes.axes);
 }
 
 // What a measuring request's components are along, where that is not its reference marker's axes.
@@ -256,7 +254,7 @@ void DeckSmith::WriteForceOutputSet() {
     output.namesNoSide |= request.namesNoSide;
     output.asksForJSide |= !request.namesNoSide && request.markerI != connector->markerI;
     if (connector->axes) {
-      output.asksForOtherAxes |= !HasReferenceAxes(*model, request, *connector->axes);
+      output.asksForOtherAxes |= !HasAxes(*model, request.referenceMarkerIndex, *connector->axes);
     } else {
       output.asksForCoilSpring = true;
     }

@@ -108,7 +108,7 @@ TEST_F(GeneralOutputs, TakeTheAxesOfAReferenceMarkerThatIsFixedToMarkerJ) {
     std::string_view type;
     std::string_view i;
     std::string_view j;
-    std::string_view rm;  // none: the ground frame
+    std::string_view rm;  // none: id 0, the ground marker's; "-1": no reference marker
     std::string nodeA;    // its orientation
     std::vector<std::string_view> warnings;
   };
@@ -139,9 +139,11 @@ TEST_F(GeneralOutputs, TakeTheAxesOfAReferenceMarkerThatIsFixedToMarkerJ) {
       {"DISP", "a2", "g2", "g2", turned, {}},
       {"DISP", "a2", "g2", "a1", turned, {groundAxes}},
       {"DISP", "a2", "g2", "dropped", global, {lostOnGround}},
+      {"DISP", "a2", "g2", "-1", global, {}},
       {"DISP", "g2", "a1", "a2", a2, {}},
       {"DISP", "g2", "a1", "Global_Frame", a1, {axes}},
       {"DISP", "g2", "a1", "dropped", a1, {lost}},
+      {"DISP", "g2", "a1", "-1", a1, {axes}},
       {"DISP", "g2", "f2", "f2", turned, {}},
       {"DISP", "g2", "f2", "f1", turned, {axes}},
       {"VEL", "a1", "g2", "Global_Frame", global, {}},
@@ -151,7 +153,9 @@ TEST_F(GeneralOutputs, TakeTheAxesOfAReferenceMarkerThatIsFixedToMarkerJ) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Concat(c.type, " of ", c.i, " from ", c.j, " in ", c.rm));
-    const std::string rm = c.rm.empty() ? "" : Concat(R"(, "rm": "@)", c.rm, '"');
+    const std::string rm = c.rm.empty()   ? ""
+                           : c.rm == "-1" ? R"(, "rm": {"id": -1})"
+                                          : Concat(R"(, "rm": "@)", c.rm, '"');
     JsonMembers model = FramedModel();
     model.push_back(TwoPoints("o", 5, c.type, Between(c.i, c.j) + rm));
     Translate(model);
@@ -397,8 +401,9 @@ TEST_F(GeneralOutputs, OfBallAndFixedJointsComeAlongAxesThatTurnWithMarkerJ) {
       {"BallJoint", "a1", "g2", "Global_Frame", false},
       {"BallJoint", "a1", "g2", "g2", true},
       {"BallJoint", "a1", "g2", "arm.cm", true},
-      // The deck cannot tell the axes of a reference marker that it does not hold.
-      {"BallJoint", "a1", "g2", "dropped", true},
+      // The ground's frame stands for a reference marker that the deck does not hold.
+      {"BallJoint", "a1", "g2", "dropped", false},
+      {"BallJoint", "g2", "a1", "dropped", true},
       {"BallJoint", "g2", "f1", "f1", false},
       {"BallJoint", "g2", "f1", "Global_Frame", true},
       {"FixedJoint", "g2", "arm.cm", "Global_Frame", true},
