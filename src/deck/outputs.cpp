@@ -99,6 +99,7 @@ struct ForceOutput {
   bool namesNoSide = false;
   bool asksForJSide = false;
   bool asksForOtherAxes = false;
+  std::optional<int> lostReferenceMarkerId;  // the first, of a request that asks for its axes
   bool asksForCoilSpring = false;
 
   // By the output's own id, where its requests carry others.
@@ -143,6 +144,13 @@ void WarnOfForcesAsked(const Log& log, const ForceOutput& output) {
     WarnOfOutput(log, "force", output.Name(),
                  "asks for components along the axes of its reference marker, but the solver "
                  "reports them along the connector's own axes");
+  }
+  if (output.lostReferenceMarkerId) {
+    WarnOfOutput(log, "force", output.Name(),
+                 Concat("asks for components along the axes of its reference marker, marker ",
+                        *output.lostReferenceMarkerId,
+                        ", which is not in the deck: the solver reports them along the "
+                        "connector's own axes"));
   }
   if (output.asksForCoilSpring) {
     WarnOfOutput(log, "force", output.Name(),
@@ -253,7 +261,12 @@ void DeckSmith::WriteForceOutputSet() {
     if (!connector) continue;
     output.namesNoSide |= request.namesNoSide;
     output.asksForJSide |= !request.namesNoSide && request.markerI != connector->markerI;
-    if (connector->axes) {
+    if (connector->axes && request.lostReferenceMarkerId) {
+      // The ground marker stands for it, but its axes are not known to agree.
+      if (!output.lostReferenceMarkerId) {
+        output.lostReferenceMarkerId = request.lostReferenceMarkerId;
+      }
+    } else if (connector->axes) {
       output.asksForOtherAxes |= !HasAxes(*model, request.referenceMarkerIndex, *connector->axes);
     } else {
       output.asksForCoilSpring = true;

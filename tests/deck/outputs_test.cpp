@@ -390,25 +390,25 @@ TEST_F(GeneralOutputs, OfBallAndFixedJointsComeAlongAxesThatTurnWithMarkerJ) {
     std::string_view i;
     std::string_view j;
     std::string_view rm;
-    bool warns = false;
+    enum { Silent, OtherAxes, LostAxes } warns = Silent;
   };
   // Their connectors have no orientation: the global axes at the start, turning with J's body. On
   // the ground those stand; on the blade, which deforms, only J itself keeps them.
   const Case cases[] = {
-      {"BallJoint", "g2", "arm.cm", "Global_Frame", true},
-      {"BallJoint", "g2", "a1", "arm.cm", false},
-      {"BallJoint", "g2", "a1", "a2", true},
-      {"BallJoint", "a1", "g2", "Global_Frame", false},
-      {"BallJoint", "a1", "g2", "g2", true},
-      {"BallJoint", "a1", "g2", "arm.cm", true},
-      // The ground's frame stands for a reference marker that the deck does not hold.
-      {"BallJoint", "a1", "g2", "dropped", false},
-      {"BallJoint", "g2", "a1", "dropped", true},
-      {"BallJoint", "g2", "f1", "f1", false},
-      {"BallJoint", "g2", "f1", "Global_Frame", true},
-      {"FixedJoint", "g2", "arm.cm", "Global_Frame", true},
-      {"FixedJoint", "g2", "a1", "arm.cm", false},
-      {"FixedJoint", "a1", "g2", "Global_Frame", false},
+      {"BallJoint", "g2", "arm.cm", "Global_Frame", Case::OtherAxes},
+      {"BallJoint", "g2", "a1", "arm.cm", Case::Silent},
+      {"BallJoint", "g2", "a1", "a2", Case::OtherAxes},
+      {"BallJoint", "a1", "g2", "Global_Frame", Case::Silent},
+      {"BallJoint", "a1", "g2", "g2", Case::OtherAxes},
+      {"BallJoint", "a1", "g2", "arm.cm", Case::OtherAxes},
+      // Of a reference marker that the deck does not hold, the axes are not known.
+      {"BallJoint", "a1", "g2", "dropped", Case::LostAxes},
+      {"BallJoint", "g2", "a1", "dropped", Case::LostAxes},
+      {"BallJoint", "g2", "f1", "f1", Case::Silent},
+      {"BallJoint", "g2", "f1", "Global_Frame", Case::OtherAxes},
+      {"FixedJoint", "g2", "arm.cm", "Global_Frame", Case::OtherAxes},
+      {"FixedJoint", "g2", "a1", "arm.cm", Case::Silent},
+      {"FixedJoint", "a1", "g2", "Global_Frame", Case::Silent},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Concat(c.kind, " from ", c.j, " to ", c.i, " in ", c.rm));
@@ -421,10 +421,15 @@ TEST_F(GeneralOutputs, OfBallAndFixedJointsComeAlongAxesThatTurnWithMarkerJ) {
     // The arm takes two elements, the blade its id.
     EXPECT_THAT(deck, HasLines({R"(*ELSET, ELSET="GENERAL_FORCE_OUTPUTS")", "7000002, "}));
     Lines expected;
-    if (c.warns) {
+    if (c.warns == Case::OtherAxes) {
       expected.push_back(
           "WARNING: The force output [f] (f, id 7) asks for components along the axes of its "
           "reference marker, but the solver reports them along the connector's own axes!");
+    } else if (c.warns == Case::LostAxes) {
+      expected.push_back(
+          "WARNING: The force output [f] (f, id 7) asks for components along the axes of its "
+          "reference marker, marker 23, which is not in the deck: the solver reports them along "
+          "the connector's own axes!");
     }
     EXPECT_THAT(Warnings(), testing::ElementsAreArray(expected));
   }
