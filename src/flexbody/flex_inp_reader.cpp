@@ -78,10 +78,10 @@ std::string ValueCountWarning(bool tooFew, std::string_view where) {
 }
 
 // Under a *SYSTEM: the origin and a point on the x axis, then a point in the x-y plane. A system
-// that moves no node is exactly the global one: where the x point is not given, the solver only
-// shifts the nodes, and where only the plane point is not given, the solver's own choice of plane
-// is not assumed. Without a tolerance, so that the import never weighs a turn as too small to
-// count.
+// that moves no node is exactly the global one. Without an x point the solver only shifts the
+// nodes; a plane point off the x-y plane is named all the same, and without a plane point the
+// solver's own choice of plane is not assumed. Without a tolerance, so that the import never weighs
+// a turn as too small to count.
 bool IsGlobalSystem(const std::array<std::array<double, 7>, 2>& values) {
   const auto isZero = [](const double* point) {
     return std::all_of(point, point + 3, [](double value) { return value == 0.0; });
@@ -354,12 +354,16 @@ void FlexInpReader::FollowModelStructure(std::string_view keyword) {
   if (IsKeyword(keyword, "*INSTANCE")) BeginInstance();
   if (IsKeyword(keyword, "*END INSTANCE")) EndInstance();
   if (IsKeyword(keyword, "*SYSTEM")) {
-    block = Block::System;
-    placement = {};
-    placementLines = 0;
+    BeginPlacement(Block::System);
     systemLine = keywordLineNumber;
     movingSystemLine = 0;  // until its data lines show otherwise
   }
+}
+
+void FlexInpReader::BeginPlacement(Block kind) {
+  block = kind;
+  placement = {};
+  placementLines = 0;
 }
 
 void FlexInpReader::EndPart() {
@@ -371,9 +375,7 @@ void FlexInpReader::EndPart() {
 // The solver makes a copy of the part's nodes for each instance of it.
 void FlexInpReader::BeginInstance() {
   EndInstance();
-  block = Block::Placement;
-  placement = {};
-  placementLines = 0;
+  BeginPlacement(Block::Placement);
   openInstance = Scope{.line = keywordLineNumber,
                        .part = SolverName(Parameter("PART").value_or("")),
                        .firstNode = nodes.size()};
@@ -650,7 +652,7 @@ void FlexInpReader::CollectInterfaceNodes(NsetRecord& start) {
 
   collect(start);
   while (!pendingNames.empty()) {
-    const SetName asked = std::move(pendingNames.back());
+    SetName asked = std::move(pendingNames.back());
     pendingNames.pop_back();
     const auto found = nodeSets.find(asked.name);
     if (found == nodeSets.end()) {
@@ -658,7 +660,7 @@ void FlexInpReader::CollectInterfaceNodes(NsetRecord& start) {
       WarnOfMissingSet(asked, *solverNames);
     } else if (!found->second.collected) {
       collect(found->second);
-      taken.push_back(asked);
+      taken.push_back(std::move(asked));
     }
   }
   // Other spellings of a set may be taken as asked for themselves.

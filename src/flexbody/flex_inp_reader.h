@@ -119,6 +119,7 @@ class FlexInpReader {
   void WarnOfBlankParameters(std::string_view keyword);
   void WarnOfUnreadKeyword(std::string_view keyword);
   void FollowModelStructure(std::string_view keyword);
+  void BeginPlacement(Block kind);
   void EndPart();
   void BeginInstance();
   void EndInstance();
