@@ -691,8 +691,7 @@ void FlexInpReader::WarnOfMissingSet(const SetName& asked, const SolverNames& so
 // that are collected anyway, or hold nothing, change nothing.
 void FlexInpReader::WarnOfOtherSpellings(const SetName& asked, const SolverNames& solverNames) {
   for (const auto& [line, name, set] : solverNames.at(SolverName(asked.name))) {
-    if (set->collected ||
-        (set->nodeIds.empty() && set->ranges.empty() && set->childSets.empty())) {
+    if (set->collected || (set->nodeIds.empty() && set->ranges.empty() && set->childSets.empty())) {
       continue;
     }
     warnings.push_back(Concat("NSET \"", Unquoted(asked.name), "\" specified on line ", asked.line,

@@ -164,7 +164,7 @@ class FlexInpReader {
   std::size_t assemblyNodesLine = 0;  // of an assembly's *NODE whose first node is still to come
   WarningTally tooFewValues;
   WarningTally tooManyValues;
-  NsetRecord retainedDofs;  // what all the *RETAINED NODAL DOFS blocks name
+  NsetRecord retainedDofs;                         // what all the *RETAINED NODAL DOFS blocks name
   std::vector<std::size_t> unsortedRetainedLines;  // of the blocks with SORTED=NO
   std::unordered_map<std::string, NsetRecord> nodeSets;
   NsetRecord* openSet = nullptr;      // that the data lines add to; under *NODE, null without NSET

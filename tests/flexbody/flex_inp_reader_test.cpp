@@ -140,9 +140,9 @@ TEST_F(InpReader, ASetThatTwoSpellingsMakeIsNamedWhereOneIsTaken) {
                           "taken as written; the solver would add NSET \"Ret\" of line 1 to it. "
                           "NSET \"Ret\" will be ignored."));
   // Where each spelling is asked for, even through another set, the solver's nodes are all taken.
-  const FlexInpReader both =
-      Parse("*NSET, NSET=Ret\n1\n*NSET, NSET=RET\n2\nmore\n*NSET, NSET=more\nRet\n"
-            "*RETAINED NODAL DOFS\nRET\n");
+  const FlexInpReader both = Parse(
+      "*NSET, NSET=Ret\n1\n*NSET, NSET=RET\n2\nmore\n*NSET, NSET=more\nRet\n"
+      "*RETAINED NODAL DOFS\nRET\n");
   EXPECT_THAT(both.interfaceNodes, ElementsAre(1, 2));
   EXPECT_THAT(both.warnings, IsEmpty());
 }
@@ -356,14 +356,14 @@ TEST_F(InpReader, RetainedNodesInTheOrderOfTheFileAreNamedWhereThatIsNotAscendin
       {"5, 1\n*RETAINED NODAL DOFS\n4, 1\n", true},
       {"5, 1\nends, 1\n*NSET, NSET=ends\n6\n", true},
   };
+  const std::string unsorted =
+      "The *RETAINED NODAL DOFS on line 1 has SORTED=NO: the solver keeps the retained nodes in "
+      "the "
+      "order of the file, but the deck lists them ascending, so its connections may go to other "
+      "nodes.";
   for (const auto& [text, named] : cases) {
     const std::string file = Concat("*RETAINED NODAL DOFS, SORTED=no\n", text);
-    EXPECT_EQ(Parse(file).warnings,
-              named ? Lines{"The *RETAINED NODAL DOFS on line 1 has SORTED=NO: the solver keeps the "
-                            "retained nodes in the order of the file, but the deck lists them "
-                            "ascending, so its connections may go to other nodes."}
-                    : Lines{})
-        << text;
+    EXPECT_EQ(Parse(file).warnings, named ? Lines{unsorted} : Lines{}) << text;
     // Retained nodes in a mesh's file are not its interface nodes.
     EXPECT_THAT(Parse(file, false).warnings, IsEmpty()) << text;
   }
