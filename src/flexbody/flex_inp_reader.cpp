@@ -78,10 +78,10 @@ std::string ValueCountWarning(bool tooFew, std::string_view where) {
 }
 
 // Under a *SYSTEM: the origin and a point on the x axis, then a point in the x-y plane. A system
-// that moves no node is exactly the global one: where the x point is not given, the solver only
-// shifts the nodes, and where only the plane point is not given, the solver's own choice of plane
-// is not assumed. Without a tolerance, so that the import never weighs a turn as too small to
-// count.
+// that moves no node is exactly the global one. Without an x point the solver only shifts the
+// nodes; a plane point off the x-y plane is named all the same, and without a plane point the
+// solver's own choice of plane is not assumed. Without a tolerance, so that the import never weighs
+// a turn as too small to count.
 bool IsGlobalSystem(const std::array<std::array<double, 7>, 2>& values) {
   const auto isZero = [](const double* point) {
     return std::all_of(point, point + 3, [](double value) { return value == 0.0; });
@@ -209,6 +209,7 @@ bool FlexInpReader::ReadLines() {
   EndBlock();
   EndPart();
   EndInstance();
+  WarnOfUnsortedRetainedNodes();
   return true;
 }
 
@@ -231,7 +232,7 @@ void FlexInpReader::WarnOfContinuation(std::string_view line) {
       };
       if (name.empty() || name.find('=') != name.npos || std::ranges::any_of(valueless, isName))
         continue;
-      return taken('"', name, "\" is not a parameter of ", read);
+      return taken('"', Unquoted(name), "\" is not a parameter of ", read);
     }
   }
 }
@@ -353,12 +354,16 @@ void FlexInpReader::FollowModelStructure(std::string_view keyword) {
   if (IsKeyword(keyword, "*INSTANCE")) BeginInstance();
   if (IsKeyword(keyword, "*END INSTANCE")) EndInstance();
   if (IsKeyword(keyword, "*SYSTEM")) {
-    block = Block::System;
-    placement = {};
-    placementLines = 0;
+    BeginPlacement(Block::System);
     systemLine = keywordLineNumber;
     movingSystemLine = 0;  // until its data lines show otherwise
   }
+}
+
+void FlexInpReader::BeginPlacement(Block kind) {
+  block = kind;
+  placement = {};
+  placementLines = 0;
 }
 
 void FlexInpReader::EndPart() {
@@ -370,9 +375,7 @@ void FlexInpReader::EndPart() {
 // The solver makes a copy of the part's nodes for each instance of it.
 void FlexInpReader::BeginInstance() {
   EndInstance();
-  block = Block::Placement;
-  placement = {};
-  placementLines = 0;
+  BeginPlacement(Block::Placement);
   openInstance = Scope{.line = keywordLineNumber,
                        .part = SolverName(Parameter("PART").value_or("")),
                        .firstNode = nodes.size()};
@@ -442,18 +445,25 @@ void FlexInpReader::BeginNodes() {
                               " coordinates, which will be read as x, y and z."));
   }
   WarnOfInputFile("*NODE", "nodes");
-  if (inAssembly && !openInstance) {
-    warnings.push_back(Concat("The *NODE on line ", keywordLineNumber,
-                              " belongs to the assembly: the solver numbers its nodes apart from "
-                              "those of the parts, but they will be merged by id with them."));
+  assemblyNodesLine = inAssembly && !openInstance ? keywordLineNumber : 0;
+}
+
+void FlexInpReader::BeginRetainedDofs() {
+  block = Block::RetainedDofs;
+  if (EqualsIgnoringCase(Parameter("SORTED").value_or(""), "NO")) {
+    unsortedRetainedLines.push_back(keywordLineNumber);
   }
 }
 
-// The deck lists a substructure's retained nodes ascending.
-void FlexInpReader::BeginRetainedDofs() {
-  block = Block::RetainedDofs;
-  if (isSubstructure && EqualsIgnoringCase(Parameter("SORTED").value_or(""), "NO")) {
-    warnings.push_back(Concat("The *RETAINED NODAL DOFS on line ", keywordLineNumber,
+// The deck lists a substructure's retained nodes ascending. Where the file lists them so too, by
+// their ids alone, the order of the file is the same.
+void FlexInpReader::WarnOfUnsortedRetainedNodes() {
+  if (!isSubstructure ||
+      (retainedDofs.childSets.empty() && std::ranges::is_sorted(retainedDofs.nodeIds))) {
+    return;
+  }
+  for (const std::size_t line : unsortedRetainedLines) {
+    warnings.push_back(Concat("The *RETAINED NODAL DOFS on line ", line,
                               " has SORTED=NO: the solver keeps the retained nodes in the order "
                               "of the file, but the deck lists them ascending, so its connections "
                               "may go to other nodes."));
@@ -500,8 +510,17 @@ void FlexInpReader::WarnOfSystem() {
   movingSystemLine = 0;
 }
 
+// Named at its first node, once.
+void FlexInpReader::WarnOfAssemblyNodes() {
+  warnings.push_back(Concat("The *NODE on line ", assemblyNodesLine,
+                            " belongs to the assembly: the solver numbers its nodes apart from "
+                            "those of the parts, but they will be merged by id with them."));
+  assemblyNodesLine = 0;
+}
+
 bool FlexInpReader::ReadNode(std::string_view line) {
   if (movingSystemLine != 0) WarnOfSystem();
+  if (assemblyNodesLine != 0) WarnOfAssemblyNodes();
   std::optional<NodeRecord> node = ReadPlainNode(line);
   if (!node) node = ReadAnyNode(line);
   if (!node) return false;
@@ -623,6 +642,7 @@ void FlexInpReader::CollectInterfaceNodes(NsetRecord& start) {
   std::vector<SetName> pendingNames;  // the next one last
   std::vector<IdRange> ranges;
   std::optional<SolverNames> solverNames;  // made once needed
+  std::vector<SetName> taken;              // as asked, each set once
   const auto collect = [&](NsetRecord& set) {
     set.collected = true;
     interfaceNodes.insert(interfaceNodes.end(), set.nodeIds.begin(), set.nodeIds.end());
@@ -632,18 +652,20 @@ void FlexInpReader::CollectInterfaceNodes(NsetRecord& start) {
 
   collect(start);
   while (!pendingNames.empty()) {
-    const SetName asked = std::move(pendingNames.back());
+    SetName asked = std::move(pendingNames.back());
     pendingNames.pop_back();
     const auto found = nodeSets.find(asked.name);
     if (found == nodeSets.end()) {
       if (!solverNames) solverNames = SetsBySolverName();
       WarnOfMissingSet(asked, *solverNames);
     } else if (!found->second.collected) {
-      if (!solverNames) solverNames = SetsBySolverName();
-      WarnOfOtherSpellings(asked, *solverNames);
       collect(found->second);
+      taken.push_back(std::move(asked));
     }
   }
+  // Other spellings of a set may be taken as asked for themselves.
+  if (!taken.empty() && !solverNames) solverNames = SetsBySolverName();
+  for (const SetName& asked : taken) WarnOfOtherSpellings(asked, *solverNames);
   ExpandRanges(std::move(ranges));
 }
 
@@ -665,11 +687,11 @@ void FlexInpReader::WarnOfMissingSet(const SetName& asked, const SolverNames& so
                             " for it. NSET will be ignored."));
 }
 
-// The solver would add to the set the nodes of every set that it reads as the same name.
+// The solver would add to the set the nodes of every set that it reads as the same name; those
+// that are collected anyway, or hold nothing, change nothing.
 void FlexInpReader::WarnOfOtherSpellings(const SetName& asked, const SolverNames& solverNames) {
   for (const auto& [line, name, set] : solverNames.at(SolverName(asked.name))) {
-    if (name == asked.name ||
-        (set->nodeIds.empty() && set->ranges.empty() && set->childSets.empty())) {
+    if (set->collected || (set->nodeIds.empty() && set->ranges.empty() && set->childSets.empty())) {
       continue;
     }
     warnings.push_back(Concat("NSET \"", Unquoted(asked.name), "\" specified on line ", asked.line,

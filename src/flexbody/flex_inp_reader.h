@@ -119,6 +119,7 @@ class FlexInpReader {
   void WarnOfBlankParameters(std::string_view keyword);
   void WarnOfUnreadKeyword(std::string_view keyword);
   void FollowModelStructure(std::string_view keyword);
+  void BeginPlacement(Block kind);
   void EndPart();
   void BeginInstance();
   void EndInstance();
@@ -128,8 +129,10 @@ class FlexInpReader {
   void BeginNodeSet();
   void BeginNodes();
   void BeginRetainedDofs();
+  void WarnOfUnsortedRetainedNodes();
   bool ReadDataLine(std::string_view line);
   void WarnOfSystem();
+  void WarnOfAssemblyNodes();
   bool ReadNode(std::string_view line);
   std::optional<NodeRecord> ReadAnyNode(std::string_view line);
   void ReadRange();
@@ -158,9 +161,11 @@ class FlexInpReader {
   std::optional<Scope> openPart;
   std::optional<Scope> openInstance;
   bool inAssembly = false;
+  std::size_t assemblyNodesLine = 0;  // of an assembly's *NODE whose first node is still to come
   WarningTally tooFewValues;
   WarningTally tooManyValues;
-  NsetRecord retainedDofs;  // what all the *RETAINED NODAL DOFS blocks name
+  NsetRecord retainedDofs;                         // what all the *RETAINED NODAL DOFS blocks name
+  std::vector<std::size_t> unsortedRetainedLines;  // of the blocks with SORTED=NO
   std::unordered_map<std::string, NsetRecord> nodeSets;
   NsetRecord* openSet = nullptr;      // that the data lines add to; under *NODE, null without NSET
   std::uint64_t nextNewId = 0;        // above every node id so far

@@ -139,6 +139,12 @@ TEST_F(InpReader, ASetThatTwoSpellingsMakeIsNamedWhereOneIsTaken) {
               ElementsAre("NSET \"RET\" specified on line 9 to contain interface nodes will be "
                           "taken as written; the solver would add NSET \"Ret\" of line 1 to it. "
                           "NSET \"Ret\" will be ignored."));
+  // Where each spelling is asked for, even through another set, the solver's nodes are all taken.
+  const FlexInpReader both = Parse(
+      "*NSET, NSET=Ret\n1\n*NSET, NSET=RET\n2\nmore\n*NSET, NSET=more\nRet\n"
+      "*RETAINED NODAL DOFS\nRET\n");
+  EXPECT_THAT(both.interfaceNodes, ElementsAre(1, 2));
+  EXPECT_THAT(both.warnings, IsEmpty());
 }
 
 TEST_F(InpReader, TheNodeKeywordPutsItsNodesIntoItsSet) {
@@ -276,6 +282,12 @@ TEST_F(InpReader, AnInstanceIsNamedOnlyWhereItWouldMoveANodeThatIsRead) {
         Concat("*PART, NAME=a\n*NODE\n1, 0, 0, 0\n*END PART\n*ASSEMBLY\n*INSTANCE, PART=A\n", text);
     EXPECT_EQ(Parse(file).warnings, named ? Lines{moved} : Lines{}) << text;
   }
+  // Nodes of the instance's own are placed by it.
+  EXPECT_THAT(Parse("*ASSEMBLY\n*INSTANCE, NAME=i, PART=c\n0., 0., 1.\n*NODE\n1, 0, 0, 0\n"
+                    "*END INSTANCE\n")
+                  .warnings,
+              ElementsAre("The *INSTANCE on line 2 will be ignored: its part is not translated or "
+                          "rotated."));
   // A part without a node, or one that the file lacks, places nothing that is read.
   EXPECT_THAT(Parse("*PART, NAME=b\n*END PART\n*ASSEMBLY\n*INSTANCE, PART=b\n0., 0., 1.\n"
                     "*END INSTANCE\n*INSTANCE, PART=c\n0., 0., 1.\n*END INSTANCE\n")
@@ -299,6 +311,9 @@ TEST_F(InpReader, NodesThatTheAssemblyAddsOrCopiesAreNamed) {
                           "The *NODE on line 16 belongs to the assembly: the solver numbers its "
                           "nodes apart from those of the parts, but they will be merged by id with "
                           "them."));
+  // An assembly's *NODE without a node merges none.
+  EXPECT_THAT(Parse("*ASSEMBLY\n*NODE, NSET=ref\n*NSET, NSET=ref\n*END ASSEMBLY\n").warnings,
+              IsEmpty());
 }
 
 TEST_F(InpReader, ParametersAndFilesThatTheSolverReadsAreNamed) {
@@ -319,21 +334,40 @@ TEST_F(InpReader, ParametersAndFilesThatTheSolverReadsAreNamed) {
       {"*NSET, NSET=ends, INPUT=\"ends.inp\"\n*NSET, NSET=tips, INPUT\n",
        {"The *NSET on line 1 takes its members from \"ends.inp\", which is not read.",
         "The *NSET on line 2 takes its members from \"\", which is not read."}},
-      {"*RETAINED NODAL DOFS, SORTED=no\n5, 1, 6\n*RETAINED NODAL DOFS, SORTED=YES\n6, 1, 6\n",
-       {"The *RETAINED NODAL DOFS on line 1 has SORTED=NO: the solver keeps the retained nodes in "
-        "the order of the file, but the deck lists them ascending, so its connections may go to "
-        "other nodes."}},
       {"*NSET, NSET=pelorin_attachment_nodes,\nENDS\n*RETAINED NODAL DOFS,\nhub\n"
-       "*NSET, NSET=A,\ngenerate, Unsorted\n1, 2\n*NODE,\nNSET=B\n*ELEMENT, TYPE=B31,\nrods\n",
-       {taken(1, 2, "ENDS", "*NSET"), taken(3, 4, "hub", "*RETAINED NODAL DOFS")}},
+       "*NSET, NSET=A,\ngenerate, Unsorted\n1, 2\n*NODE,\nNSET=B\n*ELEMENT, TYPE=B31,\nrods\n"
+       "*NODE,\n\"tips\"\n",
+       {taken(1, 2, "ENDS", "*NSET"), taken(3, 4, "hub", "*RETAINED NODAL DOFS"),
+        taken(12, 13, "tips", "*NODE")}},
       {"*NODE, N SET=ENDS\n1, 0, 0, 0\n*Node, NSET = B, SY STEM=C\n*NSET, NSET=C, GEN\tERATE\n"
        "1, 3\n*ELEMENT, TY PE=B31\n",
        {blank("N SET", 1, "NSET"), blank("SY STEM", 3, "SYSTEM"),
         blank("GEN\tERATE", 4, "GENERATE")}},
   };
   for (const auto& [text, warnings] : cases) EXPECT_EQ(Parse(text).warnings, warnings) << text;
-  // Retained nodes in a mesh's file are not its interface nodes.
-  EXPECT_THAT(Parse(cases[2].first, false).warnings, IsEmpty());
+}
+
+// The solver keeps them in the order of the file, the deck lists them ascending.
+TEST_F(InpReader, RetainedNodesInTheOrderOfTheFileAreNamedWhereThatIsNotAscending) {
+  const std::pair<const char*, bool> cases[] = {
+      // what follows line 1; named
+      {"5, 1, 6\n5, 4, 6\n9, 1\n*RETAINED NODAL DOFS\n12, 1\n", false},
+      {"9, 1\n5, 1\n", true},
+      {"5, 1\n*RETAINED NODAL DOFS\n4, 1\n", true},
+      {"5, 1\nends, 1\n*NSET, NSET=ends\n6\n", true},
+  };
+  const std::string unsorted =
+      "The *RETAINED NODAL DOFS on line 1 has SORTED=NO: the solver keeps the retained nodes in "
+      "the "
+      "order of the file, but the deck lists them ascending, so its connections may go to other "
+      "nodes.";
+  for (const auto& [text, named] : cases) {
+    const std::string file = Concat("*RETAINED NODAL DOFS, SORTED=no\n", text);
+    EXPECT_EQ(Parse(file).warnings, named ? Lines{unsorted} : Lines{}) << text;
+    // Retained nodes in a mesh's file are not its interface nodes.
+    EXPECT_THAT(Parse(file, false).warnings, IsEmpty()) << text;
+  }
+  EXPECT_THAT(Parse("*RETAINED NODAL DOFS, SORTED=YES\n9, 1\n5, 1\n").warnings, IsEmpty());
 }
 
 TEST_F(InpReader, ADataLineTakenIntoAKeywordLineIsWarnedOf) {
