@@ -52,8 +52,9 @@ bool Prepare(const Plugin& plugin, Model& model, Node& body) {
     const auto handle = OpenNode(model, *flex).As<pksIFlexbody>();
     update = Watch([&] { return FIND_EXPORT(plugin, UpdateFlexbodyData)(handle.Get()); });
   }
-  const Answer check = Watch(
-      [&] { return FIND_EXPORT(plugin, ValidateFlexbodyConnections)(OpenNode(model, body).Get()); });
+  const Answer check = Watch([&] {
+    return FIND_EXPORT(plugin, ValidateFlexbodyConnections)(OpenNode(model, body).Get());
+  });
   if (update.accepted && check.accepted) return true;
   std::cerr << "pks-host: " << body.FullLocalVarname() << ": refused by the plug-in";
   if (update.IsSilentRefusal() || check.IsSilentRefusal()) {
