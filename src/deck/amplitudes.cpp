@@ -56,8 +56,9 @@ double ValueAtTimeZero(const XYCurve& curve) {
   return curve.y[k - 1] + share * (curve.y[k] - curve.y[k - 1]);
 }
 
-// Rounding leaves a start of a few units in the last place of the motion's size (the largest value
-// that the deck gives it), which moves nothing; the floor holds a motion that is all rounding.
+// Rounding leaves a start of a few units in the last place of the motion's size (the largest
+// absolute value that the deck gives it), which moves nothing; the floor holds a motion that is all
+// rounding.
 bool StartsStill(double atTimeZero, std::span<const double> values) {
   constexpr double kShareOfSize = 1e-9;
   constexpr double kFloor = 1e-12;

@@ -24,7 +24,8 @@ double AngleBetween(Point3 a, Point3 b) { return std::atan2(Length(Cross(a, b)),
 }  // namespace
 
 // The host's beam runs along marker J's x axis, its section across it on J's y and z axes. The
-// deck's element runs from J to I and takes J's y axis for its section's first direction.
+// deck's element runs from J to I and takes J's y axis for its section's first direction, which
+// the solver turns across the element; the second is the element's direction crossed with it.
 void MBS_Writer::WarnIfBeamIsOffItsAxis(const EntityTriple& entity, const MBS_Beam& beam) const {
   const Orientation& axesJ = dataModel.markerTable[beam.markerJ].orientation;
   const Point3 element =
@@ -32,14 +33,18 @@ void MBS_Writer::WarnIfBeamIsOffItsAxis(const EntityTriple& entity, const MBS_Be
   const double angle = AngleBetween(element, axesJ.xAxis);
   if (angle <= kAlongAxis) return;
   const double offY = AngleBetween(element, axesJ.yAxis);
-  const bool alongY = std::min(offY, Pi - offY) <= kAlongAxis;
+  const std::string_view section =
+      std::min(offY, Pi - offY) <= kAlongAxis
+          ? "along J's y axis, which it takes for its section's first direction, so the solver "
+            "cannot build its section"
+      : Pi - angle <= kAlongAxis
+          ? "against J's x axis, so its section's axis 3 stands against J's z axis"
+          : "so its section stands turned against the model's";
   WarnOfEntity(entity,
                Concat("has its marker I ", FormatGeneral(angle * DegreesPerRadian, 6),
                       " degrees off the x axis of marker J, along which the model's beam runs: the "
                       "deck's element runs from J to I, ",
-                      alongY ? "along J's y axis, which it takes for its section's first "
-                               "direction, so the solver cannot build its section"
-                             : "so its section stands turned against the model's"));
+                      section));
 }
 
 // The deck's element runs between the markers' nodes, so it rests at their distance.

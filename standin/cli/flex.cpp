@@ -27,25 +27,41 @@ Node* FlexbodyOf(Node& body) {
   return flex && flex->IsFlexbody() ? flex : nullptr;
 }
 
-bool UpdateAndValidate(const Plugin& plugin, Model& model, Node& body) {
-  bool updated = true;
+// What an export answered, and whether it posted a line on the way.
+struct Answer {
+  bool accepted = true;
+  bool posted = false;
+
+  bool IsSilentRefusal() const { return !accepted && !posted; }
+};
+
+template <class Export>
+Answer Watch(const Export& call) {
+  Answer answer;
+  const LogWatch watch([&](std::string_view /*line*/) { answer.posted = true; });
+  answer.accepted = call();
+  return answer;
+}
+
+// The user is told of every body that the plug-in refuses, and where to look where it refused
+// without a word. The warnings of an import that succeeds are no reason for a later refusal.
+bool Prepare(const Plugin& plugin, Model& model, Node& body) {
+  Answer update;
   Node* flex = FlexbodyOf(body);
   if (flex && !MemberText(model, *flex, "ABAQUS.func_inp.global_value").empty()) {
     const auto handle = OpenNode(model, *flex).As<pksIFlexbody>();
-    updated = FIND_EXPORT(plugin, UpdateFlexbodyData)(handle.Get());
+    update = Watch([&] { return FIND_EXPORT(plugin, UpdateFlexbodyData)(handle.Get()); });
   }
-  return FIND_EXPORT(plugin, ValidateFlexbodyConnections)(OpenNode(model, body).Get()) && updated;
-}
-
-// The plug-in refuses some bodies without a word, and others after only warnings; either way the
-// user is told which one it was.
-bool Prepare(const Plugin& plugin, Model& model, Node& body) {
-  const bool prepared = UpdateAndValidate(plugin, model, body);
-  if (!prepared) {
-    std::cerr << "pks-host: " << body.FullLocalVarname()
-              << ": refused by the plug-in; check flex.ABAQUS.input_type and SolverMode.value\n";
+  const Answer check = Watch([&] {
+    return FIND_EXPORT(plugin, ValidateFlexbodyConnections)(OpenNode(model, body).Get());
+  });
+  if (update.accepted && check.accepted) return true;
+  std::cerr << "pks-host: " << body.FullLocalVarname() << ": refused by the plug-in";
+  if (update.IsSilentRefusal() || check.IsSilentRefusal()) {
+    std::cerr << "; check flex.ABAQUS.input_type and SolverMode.value";
   }
-  return prepared;
+  std::cerr << '\n';
+  return false;
 }
 
 void PrintNodes(Node& body) {

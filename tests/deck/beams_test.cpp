@@ -127,6 +127,8 @@ TEST_F(Beams, NameAMarkerIOffTheXAxisOfMarkerJ) {
   const std::string alongY =
       "along J's y axis, which it takes for its section's first direction, so the solver cannot "
       "build its section";
+  const std::string against =
+      "against J's x axis, so its section's axis 3 stands against J's z axis";
   const std::string globalAxes = Xyz("xaxis", 1, 0, 0) + ", " + Xyz("yaxis", 0, 1, 0);
   const struct {
     Point3 i;
@@ -137,7 +139,11 @@ TEST_F(Beams, NameAMarkerIOffTheXAxisOfMarkerJ) {
       {{1000, 0.0009, 0}, globalAxes, "", ""},
       {{1000, 0.0011, 0}, globalAxes, "6.30254e-05", turned},
       {{98.48077530122080, 17.36481776669303, 0}, globalAxes, "10", turned},
-      {{-100, 0, 0}, globalAxes, "180", turned},
+      // Against the axis, the first direction stays across the element and the second is
+      // -x times y = -z. Off by pi - 9e-7 and pi - 1.1e-6 radians.
+      {{-100, 0, 0}, globalAxes, "180", against},
+      {{-1000, 0, 0.0009}, globalAxes, "180", against},
+      {{-1000, 0, 0.0011}, globalAxes, "180", turned},
       {{0, 100, 0}, globalAxes, "90", alongY},
       {{0, -100, 0}, globalAxes, "90", alongY},
       // 90 - 9e-7 and 90 - 1.1e-6 radians, in degrees.

@@ -83,7 +83,8 @@ TEST_F(Motions, ADisplacementThatIsNotZeroAtTimeZeroMovesItsJointAtOnce) {
 }
 
 TEST_F(Motions, AStartWithinRoundingOfTheMotionsSizeMovesNothing) {
-  // The tolerance is a billionth of the largest value that the deck gives the motion, or 1e-12.
+  // The tolerance is the larger of 1e-12 and a billionth of the largest absolute value that the
+  // deck gives the motion.
   // At time 0: 10*SIN(2*pi*TIME + pi) is 1.22465e-15, and the curve through the origin from
   // (-0.7, -3.5) to (1.1, 5.5) gives -4.44e-16. 10*TIME + d reaches 10 + d at the end.
   const std::string pi = "3.141592653589793";

@@ -11,7 +11,8 @@ using testing::StartsWith;
 
 using FlexCommand = HostTest;
 
-const std::string_view kRefused =
+// Where the plug-in refuses without a word, the user is told where to look.
+const std::string_view kRefusedSilently =
     "refused by the plug-in; check flex.ABAQUS.input_type and SolverMode.value\n";
 
 std::string FlexModel(std::string_view inputType, int markerNode) {
@@ -38,12 +39,13 @@ TEST_F(FlexCommand, AFailureGivesStatus1AndStopsATranslation) {
   EXPECT_EQ(RunPksHost("flex m.json").status, 1);
   const HostRun run = RunPksHost("translate m.json -o deck.inp");
   EXPECT_EQ(run.status, 1);
+  // The plug-in has said why.
   EXPECT_THAT(SplitLines(run.out), ElementsAre(HasSubstr("specifies an invalid node id")));
-  EXPECT_EQ(run.err, Concat("pks-host: sys.arm: ", kRefused));
+  EXPECT_EQ(run.err, "pks-host: sys.arm: refused by the plug-in\n");
   EXPECT_FALSE(std::filesystem::exists("deck.inp"));
 
   WriteFile("m.json", R"({"arm": {"$type": "Body", "useflex": true}})");
-  EXPECT_EQ(RunPksHost("flex m.json").err, Concat("pks-host: arm: ", kRefused));
+  EXPECT_EQ(RunPksHost("flex m.json").err, Concat("pks-host: arm: ", kRefusedSilently));
 }
 
 // Without a solver mode the connections are refused, after the import has warned of the set.
@@ -57,7 +59,7 @@ TEST_F(FlexCommand, ARefusalAfterWarningsIsSaid) {
   EXPECT_THAT(SplitLines(run.out),
               ElementsAre(StartsWith("The following warnings"),
                           HasSubstr(R"(NSET "PELORIN_ATTACHMENT_NODES" on line 3)")));
-  EXPECT_EQ(run.err, Concat("pks-host: arm: ", kRefused));
+  EXPECT_EQ(run.err, Concat("pks-host: arm: ", kRefusedSilently));
 }
 
 TEST_F(FlexCommand, MalformedNodeArraysMakeABadModelFile) {
