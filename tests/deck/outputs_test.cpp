@@ -404,6 +404,8 @@ TEST_F(GeneralOutputs, OfBallAndFixedJointsComeAlongAxesThatTurnWithMarkerJ) {
       // Of a reference marker that the deck does not hold, the axes are not known.
       {"BallJoint", "a1", "g2", "dropped", Case::LostAxes},
       {"BallJoint", "g2", "a1", "dropped", Case::LostAxes},
+      // Just past that edge: no reference marker at all, for which the ground's frame stands.
+      {"BallJoint", "a1", "g2", "-1", Case::Silent},
       {"BallJoint", "g2", "f1", "f1", Case::Silent},
       {"BallJoint", "g2", "f1", "Global_Frame", Case::OtherAxes},
       {"FixedJoint", "g2", "arm.cm", "Global_Frame", Case::OtherAxes},
@@ -414,9 +416,10 @@ TEST_F(GeneralOutputs, OfBallAndFixedJointsComeAlongAxesThatTurnWithMarkerJ) {
     SCOPED_TRACE(Concat(c.kind, " from ", c.j, " to ", c.i, " in ", c.rm));
     JsonMembers model = FramedModel();
     model.push_back(Joint("joint", 1, c.kind, c.i, c.j));
-    model.push_back(Output("f", 7, "FORCE", "ENTITY",
-                           Concat(R"("ent_type": "JOINT", "i_or_j": "I_MARKER", )",
-                                  R"("joint_ref": "@joint", "rm": "@)", c.rm, '"')));
+    model.push_back(Output(
+        "f", 7, "FORCE", "ENTITY",
+        Concat(R"("ent_type": "JOINT", "i_or_j": "I_MARKER", )", R"("joint_ref": "@joint", "rm": )",
+               c.rm == "-1" ? R"({"id": -1})" : Concat("\"@", c.rm, '"'))));
     Translate(model);
     // The arm takes two elements, the blade its id.
     EXPECT_THAT(deck, HasLines({R"(*ELSET, ELSET="GENERAL_FORCE_OUTPUTS")", "7000002, "}));
